@@ -1,0 +1,88 @@
+#pragma once
+// Facts about the running application: its data folder, focus, the device language and platform, and the
+// load-time hooks that run once before the first scene loads.
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+enum class SystemLanguage {
+    Afrikaans,
+    Arabic,
+    Basque,
+    Belarusian,
+    Bulgarian,
+    Catalan,
+    Chinese,
+    Czech,
+    Danish,
+    Dutch,
+    English,
+    Estonian,
+    Faroese,
+    Finnish,
+    French,
+    German,
+    Greek,
+    Hebrew,
+    Hungarian,
+    Icelandic,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Latvian,
+    Lithuanian,
+    Norwegian,
+    Polish,
+    Portuguese,
+    Romanian,
+    Russian,
+    SerboCroatian,
+    Slovak,
+    Slovenian,
+    Spanish,
+    Swedish,
+    Thai,
+    Turkish,
+    Ukrainian,
+    Vietnamese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Hindi,
+    Unknown
+};
+
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, Editor };
+
+class Application {
+public:
+    static std::string persistentDataPath();  // the world's data folder
+    static std::string dataPath();            // the asset folder
+    static bool isFocused();
+    static bool isPlaying() { return true; }
+    static bool isEditor();
+    static RuntimePlatform platform();
+    static SystemLanguage systemLanguage();
+    static std::string version();
+    static bool isQuitting();
+    static void Quit();
+    static bool quitRequested();
+
+    // What the host says about itself; the app sets these from the command line and the desktop.
+    static void SetSystemLanguage(SystemLanguage language);
+    static void SetPlatform(RuntimePlatform platform);
+    static void SetEditor(bool editor);
+
+    // A hook that runs once per world, before the first scene loads, lowest order first.
+    static void AddLoadHook(std::function<void()> hook, int order = 0);
+};
+
+// Registers a load-time hook from a static initialiser:  ENGINE_LOAD_HOOK(InitSdk) { ... }
+#define ENGINE_LOAD_HOOK_ORDER(name, order)                                                         \
+    static void name();                                                                             \
+    static const bool name##_registered = (::Engine::Application::AddLoadHook(&name, order), true); \
+    static void name()
+#define ENGINE_LOAD_HOOK(name) ENGINE_LOAD_HOOK_ORDER(name, 0)
+
+}  // namespace Engine

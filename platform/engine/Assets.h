@@ -1,0 +1,35 @@
+#pragma once
+// Asset paths as the game writes them ("Assets/GameMain/Scenes/LevelBase.scene") mapped to the asset
+// folder, and the parsed asset files a world keeps.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/World.h"
+
+namespace Engine {
+
+class Assets {
+public:
+    // "Assets/x/y" and "x/y" both name <asset folder>/x/y.
+    static std::filesystem::path Resolve(std::string_view assetPath);
+    static bool Exists(std::string_view assetPath);
+    // The file's text, or false with a reason.
+    static bool ReadText(std::string_view assetPath, std::string& out, std::string& error);
+    // The file parsed as JSON, kept for the life of the world; null with a reason when it is missing or
+    // malformed.
+    static std::shared_ptr<const nlohmann::ordered_json> ReadJson(std::string_view assetPath,
+                                                                  std::string& error);
+};
+
+class AssetCache : public WorldService {
+public:
+    explicit AssetCache(World&) {}
+    std::map<std::string, std::shared_ptr<const nlohmann::ordered_json>, std::less<>> json;
+};
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+// Files that survive a crash at any moment: a save writes a temporary file, flushes it, moves the
+// previous good copy to a backup, renames the new file into place and flushes the folder. A load that
+// finds the file unreadable keeps it aside under a new name (never overwriting it), says so in the
+// log, and falls back to the backup.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// The file operations a durable save is made of; tests replace them to stop at any point.
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+    virtual bool Write(const std::filesystem::path& file, std::string_view data);  // create/truncate + write
+    virtual bool Sync(const std::filesystem::path& file);                          // fsync of the file
+    virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    virtual bool SyncFolder(const std::filesystem::path& folder);
+    static FileOps& Real();
+};
+
+class DurableFile {
+public:
+    explicit DurableFile(std::filesystem::path file, FileOps* ops = nullptr);
+
+    const std::filesystem::path& path() const { return _file; }
+    std::filesystem::path backupPath() const { return _file.string() + ".bak"; }
+    std::filesystem::path tempPath() const { return _file.string() + ".tmp"; }
+
+    // False (with the reason) when any step fails; the previous good copy is then still in place.
+    bool Save(std::string_view text, std::string& error);
+
+    enum class Source { File, Backup, None };
+    struct Loaded {
+        Source source = Source::None;
+        std::string text;
+        std::string setAside;  // where an unreadable file was moved, if one was
+    };
+    // Reads the file, or the backup when the file is missing or `valid` rejects it. An unreadable file
+    // is renamed to "<file>.corrupt-N" and an error logged with both paths.
+    Loaded Load(const std::function<bool(const std::string&)>& valid);
+
+private:
+    std::filesystem::path _file;
+    FileOps* _ops;
+};
+
+}  // namespace Engine
