@@ -182,6 +182,16 @@ struct IsRef<Ref<T>> : std::true_type {
     using Target = T;
 };
 template <class T>
+struct RefTarget;
+template <class T>
+struct RefTarget<T*> {
+    using type = T;
+};
+template <class T>
+struct RefTarget<Ref<T>> {
+    using type = T;
+};
+template <class T>
 constexpr bool kHasCodec = requires(const Json& j, T& t, LoadContext& c, std::string& e) {
     { FieldCodec<T>::Read(j, t, c, e) } -> std::same_as<bool>;
 };
@@ -279,9 +289,7 @@ bool ReadField(const Json& j, T& out, LoadContext& ctx, std::string& err) {
             if constexpr (std::is_pointer_v<typename T::value_type> ||
                           detail::IsRef<typename T::value_type>::value) {
                 // A list of references is filled in place once the targets exist; the list keeps its size.
-                using Elem = typename T::value_type;
-                using Target = std::conditional_t<std::is_pointer_v<Elem>, std::remove_pointer_t<Elem>,
-                                                  typename detail::IsRef<Elem>::Target>;
+                using Target = typename detail::RefTarget<typename T::value_type>::type;
                 T* list = &out;
                 if (!detail::DeferReference<Target>(j[i], ctx, err, [list, i](Target* t) { (*list)[i] = t; }))
                     return err = "[" + std::to_string(i) + "]: " + err, false;

@@ -101,10 +101,11 @@ bool RoutineScheduler::Ready(Routine::promise_type& p, bool endOfFrame) const {
             return true;
         case Routine::WaitKind::NextFrame:
             return !endOfFrame && c.frameCount > p.frame;
+        // A microsecond of slack: 0.1 float seconds must end after five frames of 0.02 s.
         case Routine::WaitKind::ScaledUntil:
-            return !endOfFrame && c.frameCount > p.frame && c.time >= p.until;
+            return !endOfFrame && c.frameCount > p.frame && c.time >= p.until - 1e-6;
         case Routine::WaitKind::RealUntil:
-            return !endOfFrame && c.frameCount > p.frame && c.realtime >= p.until;
+            return !endOfFrame && c.frameCount > p.frame && c.realtime >= p.until - 1e-6;
         case Routine::WaitKind::EndOfFrame:
             return endOfFrame;
         case Routine::WaitKind::Condition:
@@ -131,7 +132,10 @@ bool RoutineScheduler::Advance(size_t index, bool endOfFrame) {
             h.resume();
         }
         if (_entries[index].stopped) return false;
-        if (!h.done()) return true;
+        if (!h.done()) {
+            if (h.promise().child) continue;  // it awaits a routine: that one starts at once
+            return true;
+        }
         if (!parent) return false;  // the routine itself has finished
         // A nested routine finished: its parent goes on in the same pass.
         parent.promise().child.destroy();
