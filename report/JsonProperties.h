@@ -38,8 +38,9 @@
     RAV_PROPS_ITEM_KIND(X) X(Int, item_number) X(Int, item_count) RAV_PROPS_MODE(X) RAV_PROPS_ACTIVITY_STEP(X)
 #define RAV_PROPS_ITEM_USE(X) RAV_PROPS_ITEM_KIND(X) RAV_PROPS_MODE(X) RAV_PROPS_ACTIVITY_STEP(X)
 
-#define RAV_PROPS_DEVELOP(X) \
-    X(Text, develop_type) X(Text, develop_type2) X(Text, develop_type3) X(Int, develop_lv) X(Text, develop_cost)
+#define RAV_PROPS_DEVELOP(X)                                                          \
+    X(Text, develop_type) X(Text, develop_type2) X(Text, develop_type3) X(Int, develop_lv) \
+    X(Text, develop_cost)
 #define RAV_PROPS_GUIDE(X) X(Text, guide_id) X(Int, guide_count) RAV_PROPS_MODE(X)
 #define RAV_PROPS_TASK(X) X(Text, task_type) X(Text, task_name)
 #define RAV_PROPS_ELEMENT(X) X(Text, ui_name) X(Text, element_type) X(Text, element_name) RAV_PROPS_MODE(X)
@@ -56,7 +57,8 @@
 #define RAV_PROPS_UI_SORT(X) X(Text, game_sort)
 #define RAV_PROPS_TOOLS_UNLOCK(X) X(Text, tools_name)
 #define RAV_PROPS_TOOLS_FAIL(X) X(Text, tools_name) X(Int, tools_usetimes) X(Text, _case) RAV_PROPS_MODE(X)
-#define RAV_PROPS_TOOLS_USE(X) X(Text, tools_name) X(Int, tools_usetimes) X(Text, tools_cost) RAV_PROPS_MODE(X)
+#define RAV_PROPS_TOOLS_USE(X) \
+    X(Text, tools_name) X(Int, tools_usetimes) X(Text, tools_cost) RAV_PROPS_MODE(X)
 #define RAV_PROPS_SKIN(X) X(Text, skin_name)
 #define RAV_PROPS_UI_OPEN(X) X(Text, ui_name) X(Text, ui_name_last) RAV_PROPS_MODE(X)
 #define RAV_PROPS_UI_CLOSE(X) X(Text, ui_name) RAV_PROPS_MODE(X)
