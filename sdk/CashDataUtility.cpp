@@ -5,7 +5,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "core/AppSetting.h"
+#include "core/game/AppSetting.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/DurableFile.h"
 #include "platform/engine/Log.h"
@@ -48,7 +48,7 @@ CashData& CashDataUtility::SDKCashData() {
 
 std::string CashDataUtility::CashFilePath() {
     return Engine::Application::persistentDataPath() + "/LocalFile/UserData/" +
-           *KivGF::AppSetting::MineGameName + std::string(CashDataFileName);
+           KivGF::AppSetting::MineGameName() + std::string(CashDataFileName);
 }
 
 void CashDataUtility::ReadData() {

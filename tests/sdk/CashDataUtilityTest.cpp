@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AppSetting.h"
+#include "core/game/AppSetting.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
@@ -49,7 +49,7 @@ constexpr const char* kStored =
 TEST_F(CashDataUtilityTest, FileIsNamedAfterTheGameInsideTheDataFolder) {
     const std::string folder = Engine::Application::persistentDataPath() + "/LocalFile/UserData/";
     EXPECT_EQ(Path(), folder + "TestGameCashData.txt");
-    *KivGF::AppSetting::MineGameName = "Other";
+    KivGF::AppSetting::MineGameName() = "Other";
     EXPECT_EQ(Path(), folder + "OtherCashData.txt");
 }
 
@@ -140,7 +140,7 @@ TEST_F(CashDataUtilityTest, SaveAsTheVeryFirstCallKeepsTheStoredRecord) {
 TEST_F(CashDataUtilityTest, ChangedGameNameLoadsItsOwnFileBeforeSaving) {
     WriteRaw(Path(), kStored);
     EXPECT_EQ(CashDataUtility::SDKCashData().lastGameName, "TestGame");
-    *KivGF::AppSetting::MineGameName = "Other";
+    KivGF::AppSetting::MineGameName() = "Other";
     const std::string other =
         R"({"GameIsplayed":["Other"],"lastGameName":"Other","StartguideCount":[],"CompleteguideCount":[]})";
     WriteRaw(Path(), other);

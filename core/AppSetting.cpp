@@ -1,8 +1,0 @@
-#include "core/AppSetting.h"
-
-namespace KivGF {
-
-Engine::ProcessWide<std::string> AppSetting::MineGameName{"TestGame"};
-Engine::ProcessWide<std::string> AppSetting::mineGameModelName{"None"};
-
-}  // namespace KivGF
