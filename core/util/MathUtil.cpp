@@ -10,9 +10,10 @@ namespace KivGF {
 
 namespace {
 
-// The text once the unit is chosen; a is below 1000 (or negative) by then.
+// The text once the unit is chosen ("{0}{1}": the rounded amount, then the unit, nothing between); a
+// is below 1000 (or negative) by then. Joined directly: this runs on every gold label refresh.
 std::string CurrencyText(float a, size_t unit, int digit) {
-    return Engine::Text::Format("{0}{1}", MathUtil::Round(a, digit), MathUtil::unitList[unit]);
+    return Engine::Text::FromFloat(MathUtil::Round(a, digit)).append(MathUtil::unitList[unit]);
 }
 
 }  // namespace
