@@ -1,0 +1,48 @@
+#include "core/game/GameSetting.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/ProcessWide.h"
+
+namespace KivGF {
+
+namespace {
+Engine::ProcessWide<Engine::Ref<GameSetting>> g_instance;
+
+const bool kAntiAddict = Engine::RegisterEnum<AntiAddict>(
+    {{"AlwaysShow", AntiAddict::AlwaysShow}, {"AlwaysHide", AntiAddict::AlwaysHide}, {"OnlyCN", AntiAddict::OnlyCN}});
+
+const auto kSo = Engine::RegisterStruct<GameSettingSo>()
+                     .Field("ActiveDebuggerWindow", &GameSettingSo::ActiveDebuggerWindow)
+                     .Field("FixedLevelIndex", &GameSettingSo::FixedLevelIndex)
+                     .Field("AntiAddict", &GameSettingSo::AntiAddict)
+                     .Field("GlobalGravityOnY", &GameSettingSo::GlobalGravityOnY)
+                     .Field("NextSceneScaleLevel", &GameSettingSo::NextSceneScaleLevel)
+                     .Field("CollectRatioToNextLevel", &GameSettingSo::CollectRatioToNextLevel)
+                     .Field("UpgradeFixedCosts", &GameSettingSo::UpgradeFixedCosts)
+                     .Field("CameraDistanceRateWhenScaleUpgrade", &GameSettingSo::CameraDistanceRateWhenScaleUpgrade)
+                     .Field("BaseSpeedValue", &GameSettingSo::BaseSpeedValue)
+                     .Field("TimesSpeedValue", &GameSettingSo::TimesSpeedValue)
+                     .Field("BaseScaleValue", &GameSettingSo::BaseScaleValue)
+                     .Field("TimesScaleValue", &GameSettingSo::TimesScaleValue)
+                     .Field("BaseCapacityValue", &GameSettingSo::BaseCapacityValue)
+                     .Field("TimesCapacityValue", &GameSettingSo::TimesCapacityValue);
+
+const auto kGameSetting = Engine::RegisterComponent<GameSetting>("GameSetting").Field("Setting", &GameSetting::Setting);
+}  // namespace
+
+GameSetting::GameSetting() { *g_instance = Engine::Ref<GameSetting>(this); }
+
+GameSetting::~GameSetting() = default;
+
+GameSetting* GameSetting::Instance() { return g_instance->Get(); }
+
+int GameSetting::FixedLevel() const { return Setting ? Setting->FixedLevelIndex : -1; }
+
+const GameSettingSo* GameSetting::SettingAsset() {
+    std::string error;
+    auto asset = Engine::LoadSettingsAsset<GameSettingSo>(kAssetPath, error);
+    if (!asset) Engine::Log::Error("{0}", error);
+    return asset.get();
+}
+
+}  // namespace KivGF
