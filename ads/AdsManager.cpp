@@ -110,7 +110,7 @@ std::string AdsManager::CodeText(const std::optional<DataMap>& map) {
     if (v.is_number_float()) return Engine::Text::FromDouble(v.get<double>());
     if (v.is_boolean()) return Engine::Text::FromBool(v.get<bool>());
     if (v.is_null()) return "";
-    return v.dump(-1, ' ', false, DataMap::error_handler_t::replace);
+    return Json::Compact(v);
 }
 
 void AdsManager::onVideoRewardedCallback(const std::string& data) {

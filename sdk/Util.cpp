@@ -1,6 +1,7 @@
 #include "sdk/Util.h"
 
 #include "platform/engine/Log.h"
+#include "platform/json/JsonText.h"
 
 namespace RavSDK {
 
@@ -8,7 +9,7 @@ std::optional<DataMap> Util::DataParse(const std::optional<std::string>& data) {
     Engine::Log::Info("get callback data: {0}", data.value_or(""));
     std::optional<DataMap> result;
     if (data) {
-        DataMap parsed = DataMap::parse(*data, nullptr, false);
+        DataMap parsed = Json::Parse(*data);
         if (parsed.is_object()) result = std::move(parsed);
     }
     Engine::Log::Info("解析的dic为:{0}", ToText(result));
@@ -16,7 +17,7 @@ std::optional<DataMap> Util::DataParse(const std::optional<std::string>& data) {
 }
 
 std::string Util::ToText(const std::optional<DataMap>& map) {
-    return map ? map->dump(-1, ' ', false, DataMap::error_handler_t::replace) : std::string();
+    return map ? Json::Compact(*map) : std::string();
 }
 
 }  // namespace RavSDK

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/json/JsonText.h"
 
 namespace RavSDK {
 
 // A callback's members by name, in the order they came.
-using DataMap = nlohmann::ordered_json;
+using DataMap = Json::Value;
 
 class Util {
 public:

@@ -2,9 +2,8 @@
 
 #include <cstdlib>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/Text.h"
+#include "platform/json/JsonText.h"
 
 namespace Analytics {
 
@@ -22,7 +21,7 @@ const char* ProgressionStatusName(ProgressionStatus status) {
 }
 
 std::string AnalyticsEvent::ToJson() const {
-    nlohmann::ordered_json j;
+    Json::Value j;
     if (category == Category::Progression) {
         j["category"] = "progression";
         j["status"] = ProgressionStatusName(status);
@@ -35,7 +34,7 @@ std::string AnalyticsEvent::ToJson() const {
         // Through the float's short text, so 0.1f is written 0.1 and not as the double it widens to.
         if (value) j["value"] = std::strtod(Engine::Text::FromFloat(*value).c_str(), nullptr);
     }
-    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return Json::Compact(j);
 }
 
 }  // namespace Analytics

@@ -1,16 +1,13 @@
 #include "platform/bridge/RavSDKPlugDesktop.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/bridge/NativeMessage.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/json/JsonText.h"
 
 namespace Bridge {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 const bool g_registered = [] {
     NativeClass::Register(RavSDKPlugDesktop::kClassName,
@@ -187,25 +184,26 @@ void RavSDKPlugDesktop::DefineUserServices() {
 void RavSDKPlugDesktop::DefineEvents() {
     for (const char* name : {"onEvent", "onEventOnlyOnce"}) {
         Define(name, "(SSI)", [this, name](const Args& a) {
-            Json line{
+            Json::Value line{
                 {"method", name}, {"event_id", Text(a, 0)}, {"label", Text(a, 1)}, {"count", Int(a, 2)}};
-            _events.Append(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+            _events.Append(Json::Compact(line));
             return Value();
         });
     }
     Define("onDuration", "(SSI)", [this](const Args& a) {
-        Json line{
+        Json::Value line{
             {"method", "onDuration"}, {"event_id", Text(a, 0)}, {"label", Text(a, 1)}, {"time", Int(a, 2)}};
-        _events.Append(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+        _events.Append(Json::Compact(line));
         return Value();
     });
     for (const char* name : {"onNewEvent", "onNewEventOnlyOnce"}) {
         Define(name, "(SS)", [this, name](const Args& a) {
             // Properties that are a JSON object are kept as one; anything else as the text that came.
-            Json properties = Json::parse(Text(a, 1), nullptr, false);
+            Json::Value properties = Json::Parse(Text(a, 1));
             if (!properties.is_object()) properties = Text(a, 1);
-            Json line{{"method", name}, {"eventId", Text(a, 0)}, {"properties", std::move(properties)}};
-            _events.Append(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+            Json::Value line{
+                {"method", name}, {"eventId", Text(a, 0)}, {"properties", std::move(properties)}};
+            _events.Append(Json::Compact(line));
             return Value();
         });
     }

@@ -3,18 +3,15 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/Log.h"
+#include "platform/json/JsonText.h"
 
 namespace Bridge {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 template <class T>
-void Read(const Json& j, const char* name, T& into, const std::filesystem::path& file) {
+void Read(const Json::Value& j, const char* name, T& into, const std::filesystem::path& file) {
     auto it = j.find(name);
     if (it == j.end()) return;
     bool fits = false;
@@ -42,7 +39,7 @@ RavSDKPlugSettings RavSDKPlugSettings::Load(const std::filesystem::path& file) {
     if (!in) return s;
     std::stringstream text;
     text << in.rdbuf();
-    const Json j = Json::parse(text.str(), nullptr, false);
+    const Json::Value j = Json::Parse(text.str());
     if (!j.is_object()) {
         Engine::Log::Error("{0}: not a JSON object; the plug-in runs with its defaults.", file.string());
         return s;
@@ -69,7 +66,7 @@ RavSDKPlugSettings RavSDKPlugSettings::Load(const std::filesystem::path& file) {
                                file.string());
         } else {
             for (auto& [key, value] : it->items())
-                s.onlineParams[key] = value.is_string() ? value.get<std::string>() : value.dump();
+                s.onlineParams[key] = value.is_string() ? value.get<std::string>() : Json::Compact(value);
         }
     }
     return s;
