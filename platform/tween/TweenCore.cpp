@@ -31,7 +31,7 @@ void Core::EnsureStarted() {
 }
 
 void Core::Reset() {
-    if (started) Render(0, 0.f, true);
+    if (started) Render(0, 0, true);
     position = 0;
     complete = false;
 }
@@ -44,27 +44,27 @@ void Core::Goto(double pos, bool silent) {
     locked = true;
     if (pos < delay) {
         // Still in the delay: a tween that already ran shows its start values again.
-        if (started) Render(0, 0.f, true);
+        if (started) Render(0, 0, true);
         complete = false;
         return;
     }
     EnsureStarted();
     const double t = pos - delay;
     int64_t loop = 0;
-    float share = 1.f;
+    double share = 1;
     if (duration > 0) {
         const double k = std::floor(t / duration);
         if (!endless() && k >= loops) {
             loop = loops - 1;
         } else {
             loop = static_cast<int64_t>(k);
-            share = static_cast<float>((t - k * duration) / duration);
+            share = (t - k * duration) / duration;
         }
     } else if (!endless()) {
         loop = loops - 1;
     }
     const bool backward = loopType == LoopType::Yoyo && loop % 2 == 1;
-    Render(loop, backward ? 1.f - share : share, silent);
+    Render(loop, backward ? 1 - share : share, silent);
     if (dead) return;
     complete = !endless() && pos >= full;
     if (silent) return;
@@ -94,8 +94,8 @@ PunchCore::PunchCore(TweenService& s, std::function<glm::vec3()> get, std::funct
     ease = Ease::Linear;  // the swing has its own shape; an ease only bends its timing
 }
 
-void PunchCore::Render(int64_t, float share, bool) {
-    _set(_start + _strength * PunchCurve(_vibrato, _elasticity, Evaluate(ease, share)));
+void PunchCore::Render(int64_t, double share, bool) {
+    _set(_start + _strength * PunchCurve(_vibrato, _elasticity, Evaluate(ease, static_cast<float>(share))));
 }
 
 PathCore::PathCore(TweenService& s, std::function<glm::vec3()> get, std::function<void(const glm::vec3&)> set,
@@ -124,8 +124,8 @@ void PathCore::TakeStart() {
     _path = std::make_unique<Path>(std::move(pts), _type, _resolution);
 }
 
-void PathCore::Render(int64_t, float share, bool) {
-    _set(_path->PointAt(Evaluate(ease, share)));
+void PathCore::Render(int64_t, double share, bool) {
+    _set(_path->PointAt(Evaluate(ease, static_cast<float>(share))));
 }
 
 // ===================================================================================================
@@ -213,8 +213,10 @@ void SequenceCore::ResetItems() {
     }
 }
 
-void SequenceCore::Render(int64_t loop, float share, bool silent) {
-    const double tau = static_cast<double>(Evaluate(ease, share)) * duration;
+void SequenceCore::Render(int64_t loop, double share, bool silent) {
+    // A linear timeline keeps double precision, so tweens placed end to end meet exactly.
+    const double eased = ease == Ease::Linear ? share : Evaluate(ease, static_cast<float>(share));
+    const double tau = eased * duration;
     if (loop != _loop) {
         // A new loop of a restarting sequence: the old one plays out, then everything starts over.
         if (loopType == LoopType::Restart && loop > _loop) {

@@ -74,7 +74,7 @@ public:
 protected:
     virtual void TakeStart() = 0;
     // Puts the values at `share` (0..1) of loop `loop`, already flipped for backward yoyo loops.
-    virtual void Render(int64_t loop, float share, bool silent) = 0;
+    virtual void Render(int64_t loop, double share, bool silent) = 0;
 
 private:
     TweenService& _service;
@@ -141,7 +141,9 @@ protected:
         _start = _get();
         _end = relative ? Offset(_start, _endGiven) : _endGiven;
     }
-    void Render(int64_t, float share, bool) override { _set(Mix(_start, _end, Evaluate(ease, share))); }
+    void Render(int64_t, double share, bool) override {
+        _set(Mix(_start, _end, Evaluate(ease, static_cast<float>(share))));
+    }
 
 private:
     std::function<T()> _get;
@@ -157,7 +159,7 @@ public:
 
 protected:
     void TakeStart() override { _start = _get(); }
-    void Render(int64_t, float share, bool) override;
+    void Render(int64_t, double share, bool) override;
 
 private:
     std::function<glm::vec3()> _get;
@@ -175,7 +177,7 @@ public:
 
 protected:
     void TakeStart() override;
-    void Render(int64_t, float share, bool) override;
+    void Render(int64_t, double share, bool) override;
 
 private:
     std::function<glm::vec3()> _get;
@@ -195,7 +197,7 @@ public:
 
 protected:
     void TakeStart() override {}
-    void Render(int64_t, float, bool silent) override {
+    void Render(int64_t, double, bool silent) override {
         if (!silent && _fn) _fn();
     }
 
@@ -224,7 +226,7 @@ public:
 
 protected:
     void TakeStart() override {}
-    void Render(int64_t loop, float share, bool silent) override;
+    void Render(int64_t loop, double share, bool silent) override;
 
 private:
     bool CanJoin(Core* child) const;
