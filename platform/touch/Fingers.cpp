@@ -24,7 +24,8 @@ public:
 private:
     void Step();
     Finger* Find(int index) {
-        auto it = std::find_if(fingers.begin(), fingers.end(), [index](const Finger& f) { return f.index == index; });
+        auto it = std::find_if(fingers.begin(), fingers.end(),
+                               [index](const Finger& f) { return f.index == index; });
         return it == fingers.end() ? nullptr : &*it;
     }
 

@@ -5,7 +5,9 @@
 namespace Tween {
 
 Path::Path(std::vector<glm::vec3> points, PathType type, int resolution)
-    : _points(std::move(points)), _type(type), _samples(type == PathType::Linear ? 1 : std::clamp(resolution, 1, 100)) {
+    : _points(std::move(points)),
+      _type(type),
+      _samples(type == PathType::Linear ? 1 : std::clamp(resolution, 1, 100)) {
     if (_points.size() < 2) return;
     const int segments = static_cast<int>(_points.size()) - 1;
     _lengths.reserve(static_cast<size_t>(segments * _samples + 1));

@@ -41,18 +41,17 @@ Tweener ScaleAxis(const char* what, Transform* t, float to, float seconds) {
 }
 
 template <class G, class S>
-Tweener Punch(const char* what, Transform* t, const glm::vec3& punch, float seconds, int vibrato, float elasticity,
-              G get, S set) {
+Tweener Punch(const char* what, Transform* t, const glm::vec3& punch, float seconds, int vibrato,
+              float elasticity, G get, S set) {
     detail::TweenService* s = detail::TweenService::Get();
     if (!s) return {};
     if (!t) return detail::Missing(what);
     Engine::Ref<Transform> ref(t);
-    auto* core = s->Make<detail::PunchCore>(
-        [ref, get] { return ref ? get(*ref.Get()) : glm::vec3(0.f); },
-        [ref, set](const glm::vec3& v) {
-            if (Transform* x = ref.Get()) set(*x, v);
-        },
-        punch, vibrato, elasticity);
+    auto* core = s->Make<detail::PunchCore>([ref, get] { return ref ? get(*ref.Get()) : glm::vec3(0.f); },
+                                            [ref, set](const glm::vec3& v) {
+                                                if (Transform* x = ref.Get()) set(*x, v);
+                                            },
+                                            punch, vibrato, elasticity);
     detail::Aim(*core, t, seconds);
     return Tweener(core->id);
 }
@@ -110,18 +109,21 @@ Tweener DOPunchScale(Transform* t, const glm::vec3& punch, float seconds, int vi
 }
 Tweener DOPunchPosition(Transform* t, const glm::vec3& punch, float seconds, int vibrato, float elasticity) {
     return Punch(
-        "DOPunchPosition", t, punch, seconds, vibrato, elasticity, [](Transform& x) { return x.localPosition(); },
+        "DOPunchPosition", t, punch, seconds, vibrato, elasticity,
+        [](Transform& x) { return x.localPosition(); },
         [](Transform& x, const glm::vec3& v) { x.SetLocalPosition(v); });
 }
 Tweener DORotate(Transform* t, const glm::vec3& eulerDegrees, float seconds) {
     return MakeValue<glm::quat>(
-        "DORotate", t, Engine::Rotation::Euler(eulerDegrees), seconds, [](Transform& x) { return x.rotation(); },
+        "DORotate", t, Engine::Rotation::Euler(eulerDegrees), seconds,
+        [](Transform& x) { return x.rotation(); },
         [](Transform& x, const glm::quat& q) { x.SetRotation(q); });
 }
 Tweener DOLocalRotate(Transform* t, const glm::vec3& eulerDegrees, float seconds) {
     return MakeValue<glm::quat>(
         "DOLocalRotate", t, Engine::Rotation::Euler(eulerDegrees), seconds,
-        [](Transform& x) { return x.localRotation(); }, [](Transform& x, const glm::quat& q) { x.SetLocalRotation(q); });
+        [](Transform& x) { return x.localRotation(); },
+        [](Transform& x, const glm::quat& q) { x.SetLocalRotation(q); });
 }
 
 Tweener DOPath(Transform* t, std::vector<glm::vec3> points, float seconds, PathType type, PathMode mode,
@@ -130,12 +132,11 @@ Tweener DOPath(Transform* t, std::vector<glm::vec3> points, float seconds, PathT
     if (!s) return {};
     if (!t) return detail::Missing("DOPath");
     Engine::Ref<Transform> ref(t);
-    auto* core = s->Make<detail::PathCore>(
-        [ref] { return ref ? ref->position() : glm::vec3(0.f); },
-        [ref](const glm::vec3& p) {
-            if (Transform* x = ref.Get()) x->SetPosition(p);
-        },
-        std::move(points), type, mode, resolution);
+    auto* core = s->Make<detail::PathCore>([ref] { return ref ? ref->position() : glm::vec3(0.f); },
+                                           [ref](const glm::vec3& p) {
+                                               if (Transform* x = ref.Get()) x->SetPosition(p);
+                                           },
+                                           std::move(points), type, mode, resolution);
     detail::Aim(*core, t, seconds);
     return Tweener(core->id);
 }
@@ -153,8 +154,8 @@ Tweener Plain(std::function<V()> getter, std::function<void(V)> setter, const V&
         Engine::Log::Error("Tween::To: a getter and a setter are needed; no tween was made.");
         return {};
     }
-    auto* core = s->Make<detail::ValueCore<V>>(std::move(getter),
-                                               [setter = std::move(setter)](const V& v) { setter(v); }, end);
+    auto* core = s->Make<detail::ValueCore<V>>(
+        std::move(getter), [setter = std::move(setter)](const V& v) { setter(v); }, end);
     core->duration = std::max(0.f, seconds);
     return Tweener(core->id);
 }

@@ -73,11 +73,14 @@ Tweener DOFillAmount(Engine::Image* target, float to, float seconds);
 Tweener To(std::function<float()> getter, std::function<void(float)> setter, float end, float seconds);
 // Whole numbers: the nearest one to the eased value.
 Tweener To(std::function<int()> getter, std::function<void(int)> setter, int end, float seconds);
-Tweener To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, glm::vec2 end, float seconds);
-Tweener To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 end, float seconds);
-Tweener To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 end, float seconds);
-Tweener To(std::function<Engine::Color()> getter, std::function<void(Engine::Color)> setter, Engine::Color end,
+Tweener To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, glm::vec2 end,
            float seconds);
+Tweener To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 end,
+           float seconds);
+Tweener To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 end,
+           float seconds);
+Tweener To(std::function<Engine::Color()> getter, std::function<void(Engine::Color)> setter,
+           Engine::Color end, float seconds);
 
 // An empty sequence, playing; fill it before the frame's tweens run.
 TweenSequence Sequence();

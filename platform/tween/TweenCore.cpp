@@ -83,8 +83,9 @@ void Core::Goto(double pos, bool silent) {
 // [SECTION] punches and paths
 // ===================================================================================================
 
-PunchCore::PunchCore(TweenService& s, std::function<glm::vec3()> get, std::function<void(const glm::vec3&)> set,
-                     glm::vec3 strength, int vibrato, float elasticity)
+PunchCore::PunchCore(TweenService& s, std::function<glm::vec3()> get,
+                     std::function<void(const glm::vec3&)> set, glm::vec3 strength, int vibrato,
+                     float elasticity)
     : Core(s),
       _get(std::move(get)),
       _set(std::move(set)),
@@ -182,12 +183,14 @@ void SequenceCore::Shift(double seconds) {
 }
 
 void SequenceCore::AppendInterval(float seconds) {
-    if (locked) return Engine::Log::Error("Tween sequence: the sequence has already played; nothing was added.");
+    if (locked)
+        return Engine::Log::Error("Tween sequence: the sequence has already played; nothing was added.");
     duration += std::max(0.f, seconds);
 }
 
 void SequenceCore::PrependInterval(float seconds) {
-    if (locked) return Engine::Log::Error("Tween sequence: the sequence has already played; nothing was added.");
+    if (locked)
+        return Engine::Log::Error("Tween sequence: the sequence has already played; nothing was added.");
     Shift(std::max(0.f, seconds));
 }
 

@@ -56,7 +56,7 @@ public:
     bool started = false;   // the start values have been read
     bool complete = false;  // at the end of the last loop
     bool dead = false;
-    bool fresh = false;  // made during this frame before the tweens ran: its first step is 0 s
+    bool fresh = false;   // made during this frame before the tweens ran: its first step is 0 s
     bool locked = false;  // has run or joined a sequence: its length is fixed
 
     bool endless() const { return loops < 0; }
@@ -193,7 +193,9 @@ private:
 // A call at one point of a sequence's timeline.
 class CallbackCore : public Core {
 public:
-    CallbackCore(TweenService& s, std::function<void()> fn) : Core(s), _fn(std::move(fn)) { ease = Ease::Linear; }
+    CallbackCore(TweenService& s, std::function<void()> fn) : Core(s), _fn(std::move(fn)) {
+        ease = Ease::Linear;
+    }
 
 protected:
     void TakeStart() override {}

@@ -19,13 +19,17 @@ Tweener DOAnchorPos(RectTransform* t, const glm::vec2& to, float seconds) {
 Tweener DOAnchorPosX(RectTransform* t, float to, float seconds) {
     return MakeValue<float>(
         "DOAnchorPosX", t, to, seconds, [](RectTransform& r) { return r.anchoredPosition().x; },
-        [](RectTransform& r, float v) { r.SetAnchoredPosition({v, r.anchoredPosition().y}); });
+        [](RectTransform& r, float v) {
+            r.SetAnchoredPosition({v, r.anchoredPosition().y});
+        });
 }
 
 Tweener DOAnchorPosY(RectTransform* t, float to, float seconds) {
     return MakeValue<float>(
         "DOAnchorPosY", t, to, seconds, [](RectTransform& r) { return r.anchoredPosition().y; },
-        [](RectTransform& r, float v) { r.SetAnchoredPosition({r.anchoredPosition().x, v}); });
+        [](RectTransform& r, float v) {
+            r.SetAnchoredPosition({r.anchoredPosition().x, v});
+        });
 }
 
 Tweener DOSizeDelta(RectTransform* t, const glm::vec2& to, float seconds) {

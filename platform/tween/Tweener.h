@@ -61,7 +61,9 @@ public:
     // Seconds before the tween starts; the start value is read when the delay is over.
     Self& SetDelay(float seconds) { return detail::SetDelay(_id, seconds), self(); }
     // `loops` runs in all; -1 repeats forever.
-    Self& SetLoops(int loops, LoopType type = LoopType::Restart) { return detail::SetLoops(_id, loops, type), self(); }
+    Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        return detail::SetLoops(_id, loops, type), self();
+    }
     // True: the tween runs on unscaled time and goes on while the time scale is 0.
     Self& SetUpdate(bool unscaled) { return detail::SetUpdate(_id, unscaled), self(); }
     // False keeps a finished tween alive (paused at its end) for a later Restart or Rewind.

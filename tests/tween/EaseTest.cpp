@@ -43,7 +43,8 @@ TEST(Ease, ValuesAtChosenTimes) {
         {Ease::OutBounce, 1.f / 2.75f, 1.f},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(Tween::Evaluate(c.ease, c.t), c.expected, 1e-5f) << static_cast<int>(c.ease) << " at " << c.t;
+        EXPECT_NEAR(Tween::Evaluate(c.ease, c.t), c.expected, 1e-5f)
+            << static_cast<int>(c.ease) << " at " << c.t;
 }
 
 TEST(Ease, BackAndElasticOvershootTheEnd) {
@@ -69,9 +70,7 @@ TEST(PunchCurve, SwingsAboutTheStartAndComesToRest) {
         {1, 0.f, 2.f / 3, 0.f},      // no elasticity: never past the start
         {1, 0.5f, 2.f / 3, -0.25f},  // half elasticity
         {3, 1.f, 0.4f, -0.75f},      // steps of 0.2: the peaks 1, -0.75, 0.5, -0.25
-        {3, 1.f, 0.6f, 0.5f},
-        {3, 1.f, 0.0f, 0.f},
-        {3, 1.f, 1.0f, 0.f},
+        {3, 1.f, 0.6f, 0.5f},       {3, 1.f, 0.0f, 0.f}, {3, 1.f, 1.0f, 0.f},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(Tween::PunchCurve(c.vibrato, c.elasticity, c.t), c.expected, 1e-5f)
@@ -84,7 +83,8 @@ TEST(Path, LinearPathIsWalkedByLength) {
     struct Case {
         float share;
         glm::vec3 expected;
-    } cases[] = {{0.f, {0, 0, 0}}, {0.25f, {5, 0, 0}}, {0.5f, {10, 0, 0}}, {0.75f, {10, 5, 0}}, {1.f, {10, 10, 0}}};
+    } cases[] = {
+        {0.f, {0, 0, 0}}, {0.25f, {5, 0, 0}}, {0.5f, {10, 0, 0}}, {0.75f, {10, 5, 0}}, {1.f, {10, 10, 0}}};
     for (const auto& c : cases) {
         const glm::vec3 p = path.PointAt(c.share);
         EXPECT_NEAR(glm::distance(p, c.expected), 0.f, 1e-4f) << c.share;
@@ -99,7 +99,8 @@ TEST(Path, CatmullRomPassesThroughEveryPoint) {
         EXPECT_NEAR(glm::distance(path.SegmentPoint(s, 1.f), pts[s + 1]), 0.f, 1e-5f);
     }
     // Curved, so longer than the straight segments; the ends are exact.
-    const float straight = glm::distance(pts[0], pts[1]) + glm::distance(pts[1], pts[2]) + glm::distance(pts[2], pts[3]);
+    const float straight =
+        glm::distance(pts[0], pts[1]) + glm::distance(pts[1], pts[2]) + glm::distance(pts[2], pts[3]);
     EXPECT_GT(path.length(), straight);
     EXPECT_EQ(path.PointAt(0.f), pts.front());
     EXPECT_EQ(path.PointAt(1.f), pts.back());

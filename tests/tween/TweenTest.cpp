@@ -38,17 +38,20 @@ protected:
 
 struct TimedCase {
     const char* name;
-    std::function<Tweener(Transform*)> make;  // a tween of the local x from 0
+    std::function<Tweener(Transform*)> make;         // a tween of the local x from 0
     std::vector<std::pair<double, float>> expected;  // (seconds, x)
 };
 
 TEST_F(TweenTest, ValuesAtChosenTimes) {
     const TimedCase cases[] = {
-        {"linear", [](Transform* tr) { return Tween::DOLocalMoveX(tr, 10, 1).SetEase(Ease::Linear); },
+        {"linear",
+         [](Transform* tr) { return Tween::DOLocalMoveX(tr, 10, 1).SetEase(Ease::Linear); },
          {{0.25, 2.5f}, {0.5, 5.f}, {1.0, 10.f}, {1.5, 10.f}}},
-        {"OutQuad is the default", [](Transform* tr) { return Tween::DOLocalMoveX(tr, 10, 1); },
+        {"OutQuad is the default",
+         [](Transform* tr) { return Tween::DOLocalMoveX(tr, 10, 1); },
          {{0.25, 4.375f}, {0.5, 7.5f}, {1.0, 10.f}}},
-        {"delay", [](Transform* tr) { return Tween::DOLocalMoveX(tr, 10, 1).SetEase(Ease::Linear).SetDelay(0.5f); },
+        {"delay",
+         [](Transform* tr) { return Tween::DOLocalMoveX(tr, 10, 1).SetEase(Ease::Linear).SetDelay(0.5f); },
          {{0.25, 0.f}, {0.5, 0.f}, {1.0, 5.f}, {1.5, 10.f}}},
         {"three restarting loops",
          [](Transform* tr) { return Tween::DOLocalMoveX(tr, 10, 1).SetEase(Ease::Linear).SetLoops(3); },
@@ -67,7 +70,8 @@ TEST_F(TweenTest, ValuesAtChosenTimes) {
              return Tween::DOLocalMoveX(tr, 3, 1).SetEase(Ease::Linear).SetRelative();
          },
          {{0.5, 3.5f}, {1.0, 5.f}}},
-        {"no duration ends on the first step", [](Transform* tr) { return Tween::DOLocalMoveX(tr, 10, 0); },
+        {"no duration ends on the first step",
+         [](Transform* tr) { return Tween::DOLocalMoveX(tr, 10, 0); },
          {{0.25, 10.f}}},
     };
     for (const auto& c : cases) {
@@ -298,7 +302,8 @@ TEST_F(TweenTest, PathFromTheTargetThroughThePoints) {
 
 TEST_F(TweenTest, TopDownPathKeepsTheHeight) {
     t->SetPosition({0, 3, 0});
-    Tween::DOPath(t, {{10, 50, 0}}, 1, Tween::PathType::Linear, Tween::PathMode::TopDown2D).SetEase(Ease::Linear);
+    Tween::DOPath(t, {{10, 50, 0}}, 1, Tween::PathType::Linear, Tween::PathMode::TopDown2D)
+        .SetEase(Ease::Linear);
     RunTo(0.5);
     EXPECT_NEAR(glm::distance(t->position(), glm::vec3(5, 3, 0)), 0.f, 1e-4f);
 }
@@ -306,9 +311,10 @@ TEST_F(TweenTest, TopDownPathKeepsTheHeight) {
 TEST_F(TweenTest, ChangeEndValueGoesOnFromTheCurrentValue) {
     // A countdown of 30 s granted again after 10 s ends 60 s after it began.
     int sec = 0, completes = 0;
-    Tweener count = Tween::To([&] { return sec; }, [&](int v) { sec = v; }, 30, 30)
-                        .SetEase(Ease::Linear)
-                        .OnComplete([&] { ++completes; });
+    Tweener count =
+        Tween::To([&] { return sec; }, [&](int v) { sec = v; }, 30, 30).SetEase(Ease::Linear).OnComplete([&] {
+            ++completes;
+        });
     while (Engine::Time::time() < 10 - 1e-9) world.Frame(0.25);
     EXPECT_EQ(sec, 10);
     count.ChangeEndValue(60, 60.f - sec);

@@ -16,13 +16,14 @@ namespace {
 const bool kRenderMode = RegisterEnum<RenderMode>({{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
                                                    {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
                                                    {"WorldSpace", RenderMode::WorldSpace}});
-const auto kCanvas = RegisterComponent<Canvas>("Canvas")
-                         .Field("renderMode", &Canvas::renderMode)
-                         .Field("worldCamera", &Canvas::worldCamera)
-                         .Field("planeDistance", &Canvas::planeDistance)
-                         .Field("sortingOrder", &Canvas::sortingOrder)
-                         .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit)
-                         .Property<float>("scaleFactor", [](Canvas& c, const float& s) { c.SetScaleFactor(s); });
+const auto kCanvas =
+    RegisterComponent<Canvas>("Canvas")
+        .Field("renderMode", &Canvas::renderMode)
+        .Field("worldCamera", &Canvas::worldCamera)
+        .Field("planeDistance", &Canvas::planeDistance)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit)
+        .Property<float>("scaleFactor", [](Canvas& c, const float& s) { c.SetScaleFactor(s); });
 
 bool Near(const glm::vec3& a, const glm::vec3& b) {
     return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(1e-5f * (1.f + glm::length(b)))));
@@ -74,8 +75,8 @@ void Canvas::Refresh() {
     if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) scaler->Handle();
     Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
-    const glm::vec2 screen = cam ? glm::vec2(cam->pixelWidth(), cam->pixelHeight())
-                                 : glm::vec2(Screen::width(), Screen::height());
+    const glm::vec2 screen =
+        cam ? glm::vec2(cam->pixelWidth(), cam->pixelHeight()) : glm::vec2(Screen::width(), Screen::height());
     RectTransform& rt = rectTransform();
     rt.SetAnchorMin(glm::vec2(0.f));
     rt.SetAnchorMax(glm::vec2(0.f));

@@ -17,7 +17,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 class Canvas : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    Ref<Camera> worldCamera;   // the UI camera of a screen-space camera canvas
+    Ref<Camera> worldCamera;    // the UI camera of a screen-space camera canvas
     float planeDistance = 100;  // world units in front of the camera
     int sortingOrder = 0;       // higher draws (and is hit) above lower
     float referencePixelsPerUnit = 100;

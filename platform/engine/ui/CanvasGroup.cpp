@@ -9,12 +9,11 @@
 namespace Engine {
 
 namespace {
-const auto kCanvasGroup =
-    RegisterComponent<CanvasGroup>("CanvasGroup")
-        .Property<float>("alpha", [](CanvasGroup& g, const float& a) { g.SetAlpha(a); })
-        .Field("interactable", &CanvasGroup::interactable)
-        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+const auto kCanvasGroup = RegisterComponent<CanvasGroup>("CanvasGroup")
+                              .Property<float>("alpha", [](CanvasGroup& g, const float& a) { g.SetAlpha(a); })
+                              .Field("interactable", &CanvasGroup::interactable)
+                              .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+                              .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 
 // Visits the enabled groups from `go` upwards, until a group that ignores its parents.
 template <class F>

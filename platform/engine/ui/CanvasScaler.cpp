@@ -12,10 +12,10 @@
 namespace Engine {
 
 namespace {
-const bool kScaleMode =
-    RegisterEnum<CanvasScaler::ScaleMode>({{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
-                                           {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize},
-                                           {"ConstantPhysicalSize", CanvasScaler::ScaleMode::ConstantPhysicalSize}});
+const bool kScaleMode = RegisterEnum<CanvasScaler::ScaleMode>(
+    {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+     {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize},
+     {"ConstantPhysicalSize", CanvasScaler::ScaleMode::ConstantPhysicalSize}});
 const bool kMatchMode = RegisterEnum<CanvasScaler::ScreenMatchMode>(
     {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
      {"Expand", CanvasScaler::ScreenMatchMode::Expand},
@@ -56,9 +56,15 @@ void CanvasScaler::OnDisable() {
 
 void CanvasScaler::Handle() {
     switch (uiScaleMode) {
-        case ScaleMode::ConstantPixelSize: HandleConstantPixelSize(); break;
-        case ScaleMode::ScaleWithScreenSize: HandleScaleWithScreenSize(); break;
-        case ScaleMode::ConstantPhysicalSize: HandleConstantPhysicalSize(); break;
+        case ScaleMode::ConstantPixelSize:
+            HandleConstantPixelSize();
+            break;
+        case ScaleMode::ScaleWithScreenSize:
+            HandleScaleWithScreenSize();
+            break;
+        case ScaleMode::ConstantPhysicalSize:
+            HandleConstantPhysicalSize();
+            break;
     }
 }
 
@@ -78,8 +84,12 @@ void CanvasScaler::HandleScaleWithScreenSize() {
             scale = std::pow(2.f, std::log2(w) + (std::log2(h) - std::log2(w)) * match);
             break;
         }
-        case ScreenMatchMode::Expand: scale = std::min(w, h); break;
-        case ScreenMatchMode::Shrink: scale = std::max(w, h); break;
+        case ScreenMatchMode::Expand:
+            scale = std::min(w, h);
+            break;
+        case ScreenMatchMode::Shrink:
+            scale = std::max(w, h);
+            break;
     }
     SetScaleFactor(scale);
 }

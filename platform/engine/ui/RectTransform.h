@@ -20,7 +20,8 @@ struct UIRect {
     glm::vec2 max() const { return position + size; }
     glm::vec2 center() const { return position + size * 0.5f; }
     bool Contains(const glm::vec2& p) const {
-        return p.x >= position.x && p.y >= position.y && p.x <= position.x + size.x && p.y <= position.y + size.y;
+        return p.x >= position.x && p.y >= position.y && p.x <= position.x + size.x &&
+               p.y <= position.y + size.y;
     }
 };
 

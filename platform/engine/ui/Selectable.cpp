@@ -6,7 +6,8 @@
 namespace Engine {
 
 namespace {
-const auto kSelectable = RegisterComponent<Selectable>("Selectable").Field("interactable", &Selectable::interactable);
+const auto kSelectable =
+    RegisterComponent<Selectable>("Selectable").Field("interactable", &Selectable::interactable);
 }  // namespace
 
 bool Selectable::IsInteractable() const {

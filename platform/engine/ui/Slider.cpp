@@ -13,15 +13,16 @@ const bool kDirection = RegisterEnum<Slider::Direction>({{"LeftToRight", Slider:
                                                          {"RightToLeft", Slider::Direction::RightToLeft},
                                                          {"BottomToTop", Slider::Direction::BottomToTop},
                                                          {"TopToBottom", Slider::Direction::TopToBottom}});
-const auto kSlider = RegisterComponent<Slider>("Slider")
-                         .Base<Selectable>()
-                         .Field("fillRect", &Slider::fillRect)
-                         .Field("handleRect", &Slider::handleRect)
-                         .Field("direction", &Slider::direction)
-                         .Field("minValue", &Slider::minValue)
-                         .Field("maxValue", &Slider::maxValue)
-                         .Field("wholeNumbers", &Slider::wholeNumbers)
-                         .Property<float>("value", [](Slider& s, const float& v) { s.SetValueWithoutNotify(v); });
+const auto kSlider =
+    RegisterComponent<Slider>("Slider")
+        .Base<Selectable>()
+        .Field("fillRect", &Slider::fillRect)
+        .Field("handleRect", &Slider::handleRect)
+        .Field("direction", &Slider::direction)
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Field("wholeNumbers", &Slider::wholeNumbers)
+        .Property<float>("value", [](Slider& s, const float& v) { s.SetValueWithoutNotify(v); });
 }  // namespace
 
 float Slider::Clean(float value) const {

@@ -6,10 +6,11 @@
 namespace Engine {
 
 namespace {
-const auto kToggle = RegisterComponent<Toggle>("Toggle")
-                         .Base<Selectable>()
-                         .Field("graphic", &Toggle::graphic)
-                         .Property<bool>("isOn", [](Toggle& t, const bool& on) { t.SetIsOnWithoutNotify(on); });
+const auto kToggle =
+    RegisterComponent<Toggle>("Toggle")
+        .Base<Selectable>()
+        .Field("graphic", &Toggle::graphic)
+        .Property<bool>("isOn", [](Toggle& t, const bool& on) { t.SetIsOnWithoutNotify(on); });
 }  // namespace
 
 void Toggle::SetIsOn(bool on) {

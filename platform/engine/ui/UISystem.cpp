@@ -63,7 +63,8 @@ void UISystem::Add(GraphicRaycaster* raycaster) {
     AddOnce(_raycasters, raycaster);
 }
 void UISystem::Remove(GraphicRaycaster* raycaster) {
-    std::erase_if(_raycasters, [raycaster](const Ref<GraphicRaycaster>& r) { return !r || r.Get() == raycaster; });
+    std::erase_if(_raycasters,
+                  [raycaster](const Ref<GraphicRaycaster>& r) { return !r || r.Get() == raycaster; });
 }
 std::vector<Canvas*> UISystem::canvases() const {
     return Alive(_canvases);
@@ -103,9 +104,12 @@ void UISystem::ProcessTouches() {
                     pressed->OnPointerClick();
                 break;
             }
-            case TouchPhase::Canceled: _pressed.erase(touch.fingerId); break;
+            case TouchPhase::Canceled:
+                _pressed.erase(touch.fingerId);
+                break;
             case TouchPhase::Moved:
-            case TouchPhase::Stationary: break;
+            case TouchPhase::Stationary:
+                break;
         }
     }
 }

@@ -21,7 +21,7 @@ enum class TextAnchor {
 class UIText : public Graphic {
 public:
     std::string text;
-    std::string font;  // font asset path; empty: the game's default font
+    std::string font;   // font asset path; empty: the game's default font
     int fontSize = 14;  // canvas units
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;

@@ -10,8 +10,8 @@ using namespace Engine;
 namespace {
 
 void ExpectNear(glm::vec3 a, glm::vec3 b, float tol = 1e-3f) {
-    EXPECT_NEAR(glm::distance(a, b), 0.f, tol) << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
-                                                << ", " << b.y << ", " << b.z << ")";
+    EXPECT_NEAR(glm::distance(a, b), 0.f, tol)
+        << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
 TEST(CanvasLayout, OverlayCanvasCoversTheScreenInScaledUnits) {

@@ -27,7 +27,9 @@ struct Layout {
     Button* button = buttonImage->gameObject().AddComponent<Button>();
     UIText* label = s.Add<UIText>("Label", {0, 0}, {80, 30}, &buttonImage->gameObject());
     int clicks = 0;
-    Layout() { button->onClick.Add([this] { ++clicks; }); }
+    Layout() {
+        button->onClick.Add([this] { ++clicks; });
+    }
 };
 
 TEST(UIRaycast, TopmostElementUnderThePoint) {
@@ -57,10 +59,11 @@ TEST(UIRaycast, WhatCountsAsOverTheUI) {
         {"transparent group still blocks",
          [](Layout& l) { l.panel->gameObject().AddComponent<CanvasGroup>()->SetAlpha(0); }, kOnButton, true},
         {"group letting raycasts through",
-         [](Layout& l) { l.panel->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false; }, kOnButton,
-         false},
+         [](Layout& l) { l.panel->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+         kOnButton, false},
         {"canvas without a raycaster",
-         [](Layout& l) { l.s.canvasObject->GetComponent<GraphicRaycaster>()->SetEnabled(false); }, kOnButton, false},
+         [](Layout& l) { l.s.canvasObject->GetComponent<GraphicRaycaster>()->SetEnabled(false); }, kOnButton,
+         false},
     };
     for (const auto& c : cases) {
         Layout l;
@@ -119,7 +122,8 @@ TEST(UIClicks, FingersClickButtons) {
          1},
         {"down on the button, up beside it", [](Layout& l) { l.s.Tap(kOnButton, kOnPanelOnly); }, 0},
         {"down beside it, up on the button", [](Layout& l) { l.s.Tap(kOnPanelOnly, kOnButton); }, 0},
-        {"slid off and back on", [](Layout& l) {
+        {"slid off and back on",
+         [](Layout& l) {
              l.s.input->FingerDown(0, kOnButton);
              l.s.world.Frame(1.0 / 60);
              l.s.input->FingerMove(0, kNowhere);

@@ -43,9 +43,10 @@ struct Scene {
 
     // An element under `parent` (the canvas when null), anchored and sized in canvas units.
     template <class T = Engine::Image>
-    T* Add(const std::string& name, glm::vec2 anchoredPosition, glm::vec2 size, Engine::GameObject* parent = nullptr,
-           glm::vec2 anchor = glm::vec2(0.5f)) {
-        Engine::GameObject* go = Engine::GameObject::Create(name, &(parent ? parent : canvasObject)->transform());
+    T* Add(const std::string& name, glm::vec2 anchoredPosition, glm::vec2 size,
+           Engine::GameObject* parent = nullptr, glm::vec2 anchor = glm::vec2(0.5f)) {
+        Engine::GameObject* go =
+            Engine::GameObject::Create(name, &(parent ? parent : canvasObject)->transform());
         auto* rt = go->AddComponent<Engine::RectTransform>();
         rt->SetAnchorMin(anchor);
         rt->SetAnchorMax(anchor);
