@@ -161,7 +161,8 @@ void SequenceCore::Place(Core* child, double at) {
                                [](double t, const Item& item) { return t < item.start; });
     _items.insert(it, Item{child, at});
     _lastStart = at;
-    duration = static_cast<float>(std::max<double>(duration, at + child->FullDuration()));
+    _length = std::max(_length, at + child->FullDuration());
+    duration = static_cast<float>(_length);
 }
 
 bool SequenceCore::Insert(Core* child, double at) {
@@ -179,13 +180,15 @@ bool SequenceCore::Prepend(Core* child) {
 
 void SequenceCore::Shift(double seconds) {
     for (auto& item : _items) item.start += seconds;
-    duration = static_cast<float>(duration + seconds);
+    _length += seconds;
+    duration = static_cast<float>(_length);
 }
 
 void SequenceCore::AppendInterval(float seconds) {
     if (locked)
         return Engine::Log::Error("Tween sequence: the sequence has already played; nothing was added.");
-    duration += std::max(0.f, seconds);
+    _length += std::max(0.f, seconds);
+    duration = static_cast<float>(_length);
 }
 
 void SequenceCore::PrependInterval(float seconds) {
@@ -219,11 +222,11 @@ void SequenceCore::ResetItems() {
 void SequenceCore::Render(int64_t loop, double share, bool silent) {
     // A linear timeline keeps double precision, so tweens placed end to end meet exactly.
     const double eased = ease == Ease::Linear ? share : Evaluate(ease, static_cast<float>(share));
-    const double tau = eased * duration;
+    const double tau = eased * _length;
     if (loop != _loop) {
         // A new loop of a restarting sequence: the old one plays out, then everything starts over.
         if (loopType == LoopType::Restart && loop > _loop) {
-            ApplyTo(duration, silent);
+            ApplyTo(_length, silent);
             if (dead) return;
             ResetItems();
             _tau = 0;

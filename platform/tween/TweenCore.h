@@ -218,7 +218,7 @@ public:
     const std::vector<Item>& items() const { return _items; }
     // False (with the reason logged) when the tween cannot join.
     bool Insert(Core* child, double at);
-    bool Append(Core* child) { return Insert(child, duration); }
+    bool Append(Core* child) { return Insert(child, _length); }
     bool Join(Core* child) { return Insert(child, _lastStart); }
     bool Prepend(Core* child);
     void AppendInterval(float seconds);
@@ -241,6 +241,9 @@ private:
 
     std::vector<Item> _items;  // by start time, then by order added
     double _lastStart = 0;
+    // The timeline's length in double precision: the float `duration` may round below the end of the
+    // last tween, which must still be reached exactly.
+    double _length = 0;
     double _tau = 0;  // timeline position last applied
     int64_t _loop = 0;
 };

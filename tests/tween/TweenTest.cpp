@@ -164,6 +164,17 @@ TEST_F(TweenTest, LaterTweenOfASequenceStartsWhereTheEarlierEnded) {
     EXPECT_NEAR(X(), 15.f, 1e-4f);
 }
 
+TEST_F(TweenTest, SequenceEndReachesItsLastTweenExactly) {
+    // 0.2 s + 0.7 s as floats add up to a little more than the float nearest their sum.
+    int completes = 0;
+    Tween::Sequence()
+        .Append(Tween::DOLocalMoveX(t, 10, 0.2f))
+        .Append(Tween::DOLocalMoveY(t, 7, 0.7f).OnComplete([&] { ++completes; }));
+    RunTo(1);
+    EXPECT_EQ(t->localPosition().y, 7.f);
+    EXPECT_EQ(completes, 1);
+}
+
 TEST_F(TweenTest, JoinedTweenWithADelayStartsLater) {
     // A label rises for 1 s while it fades from 0.5 s on.
     auto seq = Tween::Sequence()
