@@ -36,13 +36,15 @@ public:
     glm::vec2 screenSize();
     Canvas* canvas() const;
 
+    // The three ways, each setting the canvas's scale factor.
+    virtual void HandleConstantPixelSize();
+    virtual void HandleScaleWithScreenSize();
+    virtual void HandleConstantPhysicalSize();
+
     void OnEnable() override;
     void OnDisable() override;
 
 protected:
-    virtual void HandleConstantPixelSize();
-    virtual void HandleScaleWithScreenSize();
-    virtual void HandleConstantPhysicalSize();
     void SetScaleFactor(float scale);
 };
 

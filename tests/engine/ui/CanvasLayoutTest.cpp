@@ -102,7 +102,7 @@ TEST(CanvasLayout, ScaleWithScreenSize) {
 
 // A scaler that picks width or height matching from the screen's shape, as a game may.
 class AspectScaler : public CanvasScaler {
-protected:
+public:
     void HandleScaleWithScreenSize() override {
         const glm::vec2 screen = screenSize();
         matchWidthOrHeight = screen.x / referenceResolution.x < screen.y / referenceResolution.y ? 0.f : 1.f;
