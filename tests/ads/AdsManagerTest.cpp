@@ -43,10 +43,12 @@ TEST_F(AdsManagerTest, CodeOfAReportIsItsTextWhateverTheJsonType) {
         const char* code;  // "" : invalid
     };
     const Case cases[] = {
-        {R"({"code":0})", "0"},        {R"({"code":"0"})", "0"},  {R"({"msg":"x","code":1})", "1"},
-        {R"({"code":-1})", "-1"},      {R"({"code":"abc"})", "abc"}, {R"({"code":true})", "True"},
-        {R"({"msg":"no code"})", ""},  {"not json", ""},          {R"({"code":""})", ""},
-        {R"({"code":null})", ""},      {R"([{"code":0}])", ""},   {"", ""},
+        {R"({"code":0})", "0"},           {R"({"code":"0"})", "0"},
+        {R"({"msg":"x","code":1})", "1"}, {R"({"code":-1})", "-1"},
+        {R"({"code":"abc"})", "abc"},     {R"({"code":true})", "True"},
+        {R"({"msg":"no code"})", ""},     {"not json", ""},
+        {R"({"code":""})", ""},           {R"({"code":null})", ""},
+        {R"([{"code":0}])", ""},          {"", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -133,7 +135,8 @@ TEST_F(AdsManagerTest, CallsReachThePluginMethodsWithTheirArguments) {
         {[](AdsManager& a) { a.ShowNativeAd(0); }, "showNativeAd", {0}},
         {[](AdsManager& a) { a.RemoveNativeAd(); }, "removeNativeAd", {}},
         {[](AdsManager& a) { a.ShowVideoAds(); }, "playVideoAds", {}},
-        {[](AdsManager& a) { a.InitAdsSdk(true, false, true, false, true); }, "initRavSDK",
+        {[](AdsManager& a) { a.InitAdsSdk(true, false, true, false, true); },
+         "initRavSDK",
          {true, false, true, false, true}},
     };
     for (const Case& c : cases) {
@@ -153,8 +156,9 @@ TEST_F(AdsManagerTest, InitLogsItsFlagsAndReadinessFollowsThePlugin) {
     EXPECT_FALSE(ads->IsVideoReady()) << "the plug-in's ads are not started yet";
     Engine::LogCapture log;
     ads->InitAdsSdk(true, true, true, true, true);
-    EXPECT_TRUE(log.Has(Engine::LogLevel::Info,
-                        "初始化广告SDK：splash=[True] banner=[True] interstitial=[True] video=[True] nativeAd=[True]"));
+    EXPECT_TRUE(log.Has(
+        Engine::LogLevel::Info,
+        "初始化广告SDK：splash=[True] banner=[True] interstitial=[True] video=[True] nativeAd=[True]"));
     EXPECT_TRUE(ads->IsVideoReady());
     EXPECT_TRUE(ads->IsInterstitialReady());
 }
@@ -163,7 +167,8 @@ TEST_F(AdsManagerTest, InitWithoutThePluginLogsAndCallsNothing) {
     Bridge::NativeClass::Unregister(RavSDKPlugDesktop::kClassName);
     Engine::LogCapture log;
     ads->InitAdsSdk(true, true, true, true, true);
-    Bridge::NativeClass::Register(RavSDKPlugDesktop::kClassName, [] { return &RavSDKPlugDesktop::Current(); });
+    Bridge::NativeClass::Register(RavSDKPlugDesktop::kClassName,
+                                  [] { return &RavSDKPlugDesktop::Current(); });
     EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "初始化安卓对象[com.ravsdk.plug.vanta.RavSDKPlug]失败"));
     EXPECT_TRUE(RavSDKPlugDesktop::Current().calls().empty());
 }
