@@ -29,18 +29,15 @@ private:
 Engine::ProcessWide<MemoryLevelProgress> g_memory;
 Engine::ProcessWide<ILevelProgress*> g_progress{nullptr};
 Engine::ProcessWide<ICameraRig*> g_camera{nullptr};
-Engine::ProcessWide<IAdService*> g_ads{nullptr};
 Engine::ProcessWide<ISplashView*> g_splash{nullptr};
 
 }  // namespace
 
 ILevelProgress& GamePorts::Progress() { return *g_progress ? **g_progress : *g_memory; }
 ICameraRig* GamePorts::Camera() { return *g_camera; }
-IAdService* GamePorts::Ads() { return *g_ads; }
 ISplashView* GamePorts::Splash() { return *g_splash; }
 void GamePorts::SetProgress(ILevelProgress* progress) { *g_progress = progress; }
 void GamePorts::SetCamera(ICameraRig* camera) { *g_camera = camera; }
-void GamePorts::SetAds(IAdService* ads) { *g_ads = ads; }
 void GamePorts::SetSplash(ISplashView* splash) { *g_splash = splash; }
 
 int NextLogicLevelId(int cur, int rowCount) {

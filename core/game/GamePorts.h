@@ -1,6 +1,6 @@
 #pragma once
 // What the flow and the start-up ask of parts of the game that live elsewhere (the progress store, the
-// camera rig, the ad service, the splash view). Each of those installs its implementation here; while
+// camera rig, the splash view). Each of those installs its implementation here; while
 // one is not installed its calls are skipped, except the level progress, which falls back to an
 // in-memory record so the flow can run on its own.
 namespace Engine {
@@ -31,14 +31,6 @@ public:
     virtual void SetDistanceRate(float rate) = 0;
 };
 
-class IAdService {
-public:
-    virtual ~IAdService() = default;
-    virtual void Init() = 0;
-    virtual void ShowSplash() = 0;        // no callbacks, scene ""
-    virtual void ShowBottomBanner() = 0;  // ADPlace.Bottom, no callbacks, scene ""
-};
-
 class ISplashView {
 public:
     virtual ~ISplashView() = default;
@@ -51,12 +43,10 @@ class GamePorts {
 public:
     static ILevelProgress& Progress();  // the installed one, or the in-memory fallback
     static ICameraRig* Camera();
-    static IAdService* Ads();
     static ISplashView* Splash();
 
     static void SetProgress(ILevelProgress* progress);
     static void SetCamera(ICameraRig* camera);
-    static void SetAds(IAdService* ads);
     static void SetSplash(ISplashView* splash);
 };
 

@@ -27,7 +27,7 @@ public:
     Engine::MulticastDelegate<> CollectEnoughEvent;        // once per level
 
     Engine::Ref<Engine::Camera> UICamera;  // the camera tagged "UICamera", found when the reader is made
-    Engine::Ref<Bridge> Bridge;
+    Engine::Ref<KivGF::Bridge> Bridge;
     int MoneyCount = 0;  // money bundles shown and not yet swallowed in this level
     Engine::Ref<Engine::Transform> SellPoint;
     Engine::Ref<Engine::Transform> UpgradePoint;
