@@ -46,7 +46,9 @@ protected:
         elapsed = 0;
         Note("OnShow");
     }
-    void OnHide(bool isShutdown, const UserDataPtr&) override { Note(isShutdown ? "OnHide(shutdown)" : "OnHide"); }
+    void OnHide(bool isShutdown, const UserDataPtr&) override {
+        Note(isShutdown ? "OnHide(shutdown)" : "OnHide");
+    }
     void OnRecycle() override { Note("OnRecycle"); }
     void OnAttachTo(EntityLogic& parent, Engine::Transform& at, const UserDataPtr&) override {
         Note("OnAttachTo " + std::to_string(parent.Id()) + " " + at.gameObject().name());
@@ -131,7 +133,8 @@ TEST_F(EntityServiceTest, AHiddenInstanceIsReusedWithOnInitOnlyOnce) {
     EXPECT_EQ(first->initCount, 1);
     EXPECT_EQ(first->Id(), 2);
     EXPECT_TRUE(first->gameObject().activeSelf());
-    EXPECT_EQ(journal, (std::vector<std::string>{"1.OnInit", "1.OnShow", "1.OnHide", "1.OnRecycle", "2.OnShow"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"1.OnInit", "1.OnShow", "1.OnHide", "1.OnRecycle", "2.OnShow"}));
 
     // Another logic class on the same template replaces the pooled logic and initialises anew.
     entities.HideEntity(2);
@@ -235,7 +238,8 @@ TEST_F(EntityServiceTest, AttachingMovesTheChildUnderThePathAndHidingTheParentHi
 
     journal.clear();
     entities.HideEntity(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"2.OnDetachFrom 1", "1.OnDetached 2", "2.OnHide", "1.OnHide"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"2.OnDetachFrom 1", "1.OnDetached 2", "2.OnHide", "1.OnHide"}));
     EXPECT_FALSE(entities.HasEntity(2));
     EXPECT_EQ(child->transform().parent()->gameObject().name(), "Entity Group - Effect");
 }
@@ -262,7 +266,7 @@ TEST_F(EntityServiceTest, AnEntityThatHidesItselfWhileUpdatedGoesAtTheRightFrame
     entities.ShowEntity<Probe>(2, kSphere, "Effect", 0);
     world.Frame(0.1);
     Shown(1)->keepTime = 0.3f;
-    Shown(2)->keepTime = 0;  // stays until someone else hides it
+    Shown(2)->keepTime = 0;                   // stays until someone else hides it
     const float shownAt = Shown(1)->elapsed;  // its first update came in the frame it was shown
     int frames = 0;
     while (entities.HasEntity(1) && frames < 10) {
