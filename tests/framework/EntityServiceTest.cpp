@@ -137,14 +137,18 @@ TEST_F(EntityServiceTest, AHiddenInstanceIsReusedWithOnInitOnlyOnce) {
               (std::vector<std::string>{"1.OnInit", "1.OnShow", "1.OnHide", "1.OnRecycle", "2.OnShow"}));
 
     // Another logic class on the same template replaces the pooled logic and initialises anew.
+    Engine::GameObject* object = &first->gameObject();
+    Engine::Ref<Probe> oldLogic(first);
     entities.HideEntity(2);
     world.Frame(kFrame);
     entities.ShowEntity<OtherProbe>(3, kCube, "Player", 100);
     world.Frame(kFrame);
     auto* other = dynamic_cast<OtherProbe*>(entities.GetEntity(3));
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(&other->gameObject(), &first->gameObject());
+    EXPECT_EQ(&other->gameObject(), object);
     EXPECT_EQ(other->initCount, 1);
+    EXPECT_FALSE(oldLogic) << "the old logic is gone";
+    EXPECT_EQ(object->GetComponent<Probe>(), other);
 }
 
 TEST_F(EntityServiceTest, ThePoolKeepsNoMoreThanItsCapacity) {
@@ -235,6 +239,14 @@ TEST_F(EntityServiceTest, AttachingMovesTheChildUnderThePathAndHidingTheParentHi
     entities.AttachEntity(1, 2);
     EXPECT_TRUE(log.Contains("its own descendant"));
     EXPECT_EQ(entities.GetParentEntity(1), nullptr);
+
+    // A transform given directly, as an effect's record names one.
+    Engine::Transform* socket = parent->transform().Find("Body/Socket");
+    entities.AttachEntity(*child, 1, socket);
+    EXPECT_EQ(child->transform().parent(), socket);
+    entities.AttachEntity(*child, 1, &child->transform());
+    EXPECT_TRUE(log.Contains("under its own transform"));
+    EXPECT_EQ(child->transform().parent(), socket);
 
     journal.clear();
     entities.HideEntity(1);

@@ -262,13 +262,13 @@ TEST(SettingStore, ASaveStoppedAtAnyStepLeavesTheLastSavedOrTheNewValueAndNothin
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
+        CrashingOps ops(c.step, c.before);  // outlives the world, whose end tries to save once more
         {
             Engine::World world(FrameworkTest::Options(dir.path()));
             GameEntry::Setting().SetInt("Setting.A", 0);
             ASSERT_TRUE(GameEntry::Setting().Save());
             GameEntry::Setting().SetInt("Setting.A", 1);
             ASSERT_TRUE(GameEntry::Setting().Save());  // the backup now holds 0, the file 1
-            CrashingOps ops(c.step, c.before);
             GameEntry::Setting().SetFileOps(&ops);
             GameEntry::Setting().SetInt("Setting.A", 2);
             Engine::LogCapture quiet;
