@@ -269,3 +269,20 @@ TEST(UIFormServiceShutdown, TheWorldsEndClosesOpenFormsWithTheShutdownFlag) {
 }
 
 }  // namespace
+
+// A form drawn on the canvas fades through its canvas group.
+namespace {
+struct FadeProbe : Framework::UIFormLogic {
+    using UIFormLogic::FadeTarget;
+};
+}  // namespace
+
+TEST(UIFormFade, FadeGoesThroughTheFormsCanvasGroup) {
+    Engine::World world;
+    auto* go = Engine::GameObject::Create("Form");
+    auto* group = go->AddComponent<Engine::CanvasGroup>();
+    auto* form = go->AddComponent<FadeProbe>();
+    form->FadeTarget().SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(form->FadeTarget().Alpha(), 0.5f);
+}
