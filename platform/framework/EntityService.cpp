@@ -369,28 +369,41 @@ void EntityService::AttachEntity(EntityLogic& childEntity, int parentEntityId,
     AttachEntity(childEntity.Id(), parentEntityId, parentTransformPath, std::move(userData));
 }
 
-void EntityService::AttachEntity(int childEntityId, int parentEntityId,
-                                 const std::string& parentTransformPath, UserDataPtr userData) {
+void EntityService::AttachEntity(EntityLogic& childEntity, int parentEntityId,
+                                 Engine::Transform* parentTransform, UserDataPtr userData) {
+    if (GetEntity(childEntity.Id()) != &childEntity) {
+        Engine::Log::Error("Can not find child entity '{0}'.", childEntity.Id());
+        return;
+    }
+    AttachEntity(childEntity.Id(), parentEntityId, parentTransform, std::move(userData));
+}
+
+bool EntityService::CanAttach(int childEntityId, int parentEntityId) const {
     if (childEntityId == parentEntityId) {
         Engine::Log::Error("Can not attach entity when child entity id equals to parent entity id '{0}'.",
                            parentEntityId);
-        return;
+        return false;
     }
-    EntityLogic* child = GetEntity(childEntityId);
-    EntityLogic* parent = GetEntity(parentEntityId);
-    if (!child) {
+    if (!GetEntity(childEntityId)) {
         Engine::Log::Error("Can not find child entity '{0}'.", childEntityId);
-        return;
+        return false;
     }
-    if (!parent) {
+    if (!GetEntity(parentEntityId)) {
         Engine::Log::Error("Can not find parent entity '{0}'.", parentEntityId);
-        return;
+        return false;
     }
     if (IsAncestor(childEntityId, parentEntityId)) {
         Engine::Log::Error("Can not attach entity '{0}' to its own descendant '{1}'.", childEntityId,
                            parentEntityId);
-        return;
+        return false;
     }
+    return true;
+}
+
+void EntityService::AttachEntity(int childEntityId, int parentEntityId,
+                                 const std::string& parentTransformPath, UserDataPtr userData) {
+    if (!CanAttach(childEntityId, parentEntityId)) return;
+    EntityLogic* parent = GetEntity(parentEntityId);
     Engine::Transform* target = &parent->transform();
     if (!parentTransformPath.empty()) {
         target = parent->transform().Find(parentTransformPath);
@@ -400,18 +413,37 @@ void EntityService::AttachEntity(int childEntityId, int parentEntityId,
             target = &parent->transform();
         }
     }
+    Attach(childEntityId, parentEntityId, *target, userData);
+}
+
+void EntityService::AttachEntity(int childEntityId, int parentEntityId, Engine::Transform* parentTransform,
+                                 UserDataPtr userData) {
+    if (!CanAttach(childEntityId, parentEntityId)) return;
+    if (parentTransform && parentTransform->IsChildOf(GetEntity(childEntityId)->transform())) {
+        Engine::Log::Error("Can not attach entity '{0}' under its own transform.", childEntityId);
+        return;
+    }
+    Attach(childEntityId, parentEntityId,
+           parentTransform ? *parentTransform : GetEntity(parentEntityId)->transform(), userData);
+}
+
+void EntityService::Attach(int childEntityId, int parentEntityId, Engine::Transform& target,
+                           const UserDataPtr& userData) {
     if (Find(childEntityId)->hasParent) DetachEntity(childEntityId, userData);
     Shown* c = Find(childEntityId);
     Shown* p = Find(parentEntityId);
     if (!c || !p || !c->logic || !p->logic) return;  // a detach callback hid one of them
+    EntityLogic* child = c->logic.Get();
+    EntityLogic* parent = p->logic.Get();
+    Engine::Ref<Engine::Transform> targetRef(&target);
+    if (!targetRef) return;
     c->hasParent = true;
     c->parentId = parentEntityId;
     p->children.push_back(childEntityId);
-    Engine::Ref<Engine::Transform> targetRef(target);
-    child->transform().SetParent(target, true);
-    Call("OnAttachTo", childEntityId, [&] { child->OnAttachTo(*parent, *target, userData); });
+    child->transform().SetParent(&target, true);
+    Call("OnAttachTo", childEntityId, [&] { child->OnAttachTo(*parent, target, userData); });
     if (GetEntity(parentEntityId) == parent && GetEntity(childEntityId) == child && targetRef)
-        Call("OnAttached", parentEntityId, [&] { parent->OnAttached(*child, *target, userData); });
+        Call("OnAttached", parentEntityId, [&] { parent->OnAttached(*child, target, userData); });
 }
 
 void EntityService::DetachEntity(int childEntityId, UserDataPtr userData) {

@@ -65,6 +65,12 @@ public:
                       UserDataPtr userData = nullptr);
     void AttachEntity(EntityLogic& childEntity, int parentEntityId,
                       const std::string& parentTransformPath = "", UserDataPtr userData = nullptr);
+    // Under a transform given directly (null: the parent's own transform), as an effect attaches under
+    // the transform its record names.
+    void AttachEntity(int childEntityId, int parentEntityId, Engine::Transform* parentTransform,
+                      UserDataPtr userData = nullptr);
+    void AttachEntity(EntityLogic& childEntity, int parentEntityId, Engine::Transform* parentTransform,
+                      UserDataPtr userData = nullptr);
     void DetachEntity(int childEntityId, UserDataPtr userData = nullptr);
     EntityLogic* GetParentEntity(int childEntityId) const;
     std::vector<EntityLogic*> GetChildEntities(int parentEntityId) const;
@@ -103,6 +109,10 @@ private:
     Shown* Find(int entityId);
     const Shown* Find(int entityId) const;
     bool IsAncestor(int ancestorId, int entityId) const;
+    // Logs and refuses an attach to itself, of or to an entity not shown, or to its own descendant.
+    bool CanAttach(int childEntityId, int parentEntityId) const;
+    void Attach(int childEntityId, int parentEntityId, Engine::Transform& target,
+                const UserDataPtr& userData);
 
     Engine::World& _world;
     int _hook = 0;

@@ -49,7 +49,7 @@ void ResourceService::InitResources(std::function<void()> initResourcesCompleteC
 void ResourceService::LoadAsset(const std::string& assetName, int priority, LoadAssetCallbacks callbacks,
                                 UserDataPtr userData) {
     _loads.push_back({_nextSerial++, assetName, priority, std::move(callbacks), std::move(userData),
-                      _world.clock.frameCount, _world.clock.realtime});
+                      _world.clock.frameCount, _world.clock.realtime, ResourcesReady()});
 }
 
 void ResourceService::Update() {
@@ -85,7 +85,7 @@ void ResourceService::Serve(const Load& load) {
             Engine::Log::Error("Load asset '{0}' failed: {1}", load.assetName, message);
     };
     try {
-        if (!ResourcesReady()) {
+        if (!load.ready) {
             fail(LoadResourceStatus::NotReady, "Resources are not initialised; call InitResources first.");
             return;
         }

@@ -2,7 +2,8 @@
 // Where the app's assets come from and the asynchronous loading of them. In the editor resource mode
 // (BaseComponent::EditorResourceMode) assets are read straight from the asset folder. Otherwise the
 // resource mode applies: Package reads them from the packaged asset folder once InitResources has
-// completed; the updatable modes need an update server that this app does not have, so they fail.
+// completed (a load asked for before that fails); the updatable modes need an update server that this
+// app does not have, so they fail.
 // A load is served in the framework update of the next frame at the earliest, higher priority first,
 // and calls back the success or the failure callback of the request.
 #include <functional>
@@ -67,6 +68,7 @@ private:
         UserDataPtr userData;
         int64_t frame;
         double requestTime;
+        bool ready;  // the resources were ready when it was asked for
     };
     void Update();
     void Serve(const Load& load);

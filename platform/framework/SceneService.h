@@ -18,7 +18,8 @@ public:
     explicit SceneService(Engine::World& world);
     ~SceneService() override;
 
-    // A scene that is loaded or being loaded or unloaded raises the failure event instead.
+    // A scene that is loaded or being loaded or unloaded raises the failure event instead. The priority
+    // is taken for the callers' sake only: the engine serves loads in the order asked.
     void LoadScene(const std::string& sceneAssetName, int priority = 0, UserDataPtr userData = nullptr);
     // A scene that is not loaded, or is being loaded or unloaded, raises the failure event instead.
     void UnloadScene(const std::string& sceneAssetName, UserDataPtr userData = nullptr);

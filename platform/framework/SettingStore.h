@@ -61,7 +61,8 @@ public:
     // Where the settings came from when the store started.
     Engine::DurableFile::Source LoadedFrom() const { return _loadedFrom; }
 
-    // The file operations that saves use from now on (tests stop a save at a chosen step).
+    // The file operations that saves use from now on (tests stop a save at a chosen step); they must
+    // outlive the store, which saves once more when the world ends. Null: the real ones.
     void SetFileOps(Engine::FileOps* ops);
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/framework/UIFormLogic.h"
 
+#include "platform/engine/ui/CanvasGroup.h"
+
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
@@ -18,6 +20,11 @@ void UIFormLogic::SetVisible(bool visible) {
 
 AlphaTarget& UIFormLogic::FadeTarget() {
     if (auto* onObject = gameObject().GetComponent<AlphaTarget>()) return *onObject;
+    // A form drawn on the canvas fades through its canvas group.
+    if (auto* group = gameObject().GetComponent<Engine::CanvasGroup>()) {
+        _groupAlpha.group = group;
+        return _groupAlpha;
+    }
     return _storedAlpha;
 }
 

@@ -9,12 +9,13 @@
 // a form above it is paused, OnClose, and OnRecycle on the frame after the close.
 //
 // Close() fades the form out before closing it. The fade steps FadeTarget(): a component of the form's
-// object that is an AlphaTarget (a canvas group), or else a stored alpha that nothing draws.
+// object that is an AlphaTarget, else the object's canvas group, else a stored alpha that nothing draws.
 #include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/framework/AlphaTarget.h"
 #include "platform/framework/UserDataBase.h"
 
@@ -71,6 +72,14 @@ private:
     private:
         float _value = 1;
     };
+    class GroupAlpha : public AlphaTarget {
+    public:
+        float Alpha() const override { return group ? group->alpha() : 1.f; }
+        void SetAlpha(float alpha) override {
+            if (group) group->SetAlpha(alpha);
+        }
+        Engine::Ref<Engine::CanvasGroup> group;
+    };
     Engine::Routine CloseAfterFade(float duration);
 
     int _serialId = 0;
@@ -80,6 +89,7 @@ private:
     bool _pauseCovered = false;
     bool _available = false;
     StoredAlpha _storedAlpha;
+    GroupAlpha _groupAlpha;
 };
 
 }  // namespace Framework

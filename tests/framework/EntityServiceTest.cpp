@@ -46,7 +46,9 @@ protected:
         elapsed = 0;
         Note("OnShow");
     }
-    void OnHide(bool isShutdown, const UserDataPtr&) override { Note(isShutdown ? "OnHide(shutdown)" : "OnHide"); }
+    void OnHide(bool isShutdown, const UserDataPtr&) override {
+        Note(isShutdown ? "OnHide(shutdown)" : "OnHide");
+    }
     void OnRecycle() override { Note("OnRecycle"); }
     void OnAttachTo(EntityLogic& parent, Engine::Transform& at, const UserDataPtr&) override {
         Note("OnAttachTo " + std::to_string(parent.Id()) + " " + at.gameObject().name());
@@ -131,17 +133,22 @@ TEST_F(EntityServiceTest, AHiddenInstanceIsReusedWithOnInitOnlyOnce) {
     EXPECT_EQ(first->initCount, 1);
     EXPECT_EQ(first->Id(), 2);
     EXPECT_TRUE(first->gameObject().activeSelf());
-    EXPECT_EQ(journal, (std::vector<std::string>{"1.OnInit", "1.OnShow", "1.OnHide", "1.OnRecycle", "2.OnShow"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"1.OnInit", "1.OnShow", "1.OnHide", "1.OnRecycle", "2.OnShow"}));
 
     // Another logic class on the same template replaces the pooled logic and initialises anew.
+    Engine::GameObject* object = &first->gameObject();
+    Engine::Ref<Probe> oldLogic(first);
     entities.HideEntity(2);
     world.Frame(kFrame);
     entities.ShowEntity<OtherProbe>(3, kCube, "Player", 100);
     world.Frame(kFrame);
     auto* other = dynamic_cast<OtherProbe*>(entities.GetEntity(3));
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(&other->gameObject(), &first->gameObject());
+    EXPECT_EQ(&other->gameObject(), object);
     EXPECT_EQ(other->initCount, 1);
+    EXPECT_FALSE(oldLogic) << "the old logic is gone";
+    EXPECT_EQ(object->GetComponent<Probe>(), other);
 }
 
 TEST_F(EntityServiceTest, ThePoolKeepsNoMoreThanItsCapacity) {
@@ -233,9 +240,18 @@ TEST_F(EntityServiceTest, AttachingMovesTheChildUnderThePathAndHidingTheParentHi
     EXPECT_TRUE(log.Contains("its own descendant"));
     EXPECT_EQ(entities.GetParentEntity(1), nullptr);
 
+    // A transform given directly, as an effect's record names one.
+    Engine::Transform* socket = parent->transform().Find("Body/Socket");
+    entities.AttachEntity(*child, 1, socket);
+    EXPECT_EQ(child->transform().parent(), socket);
+    entities.AttachEntity(*child, 1, &child->transform());
+    EXPECT_TRUE(log.Contains("under its own transform"));
+    EXPECT_EQ(child->transform().parent(), socket);
+
     journal.clear();
     entities.HideEntity(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"2.OnDetachFrom 1", "1.OnDetached 2", "2.OnHide", "1.OnHide"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"2.OnDetachFrom 1", "1.OnDetached 2", "2.OnHide", "1.OnHide"}));
     EXPECT_FALSE(entities.HasEntity(2));
     EXPECT_EQ(child->transform().parent()->gameObject().name(), "Entity Group - Effect");
 }
@@ -262,7 +278,7 @@ TEST_F(EntityServiceTest, AnEntityThatHidesItselfWhileUpdatedGoesAtTheRightFrame
     entities.ShowEntity<Probe>(2, kSphere, "Effect", 0);
     world.Frame(0.1);
     Shown(1)->keepTime = 0.3f;
-    Shown(2)->keepTime = 0;  // stays until someone else hides it
+    Shown(2)->keepTime = 0;                   // stays until someone else hides it
     const float shownAt = Shown(1)->elapsed;  // its first update came in the frame it was shown
     int frames = 0;
     while (entities.HasEntity(1) && frames < 10) {

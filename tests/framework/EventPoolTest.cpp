@@ -41,7 +41,9 @@ Pooled<ScoreEvent> Score(int score, std::string label = "") {
 // A subscriber whose handler is a member function, so a fresh Delegate equals the subscribed one.
 struct Listener {
     std::vector<int> got;
-    void OnScore(const void*, const GameEventArgs& e) { got.push_back(static_cast<const ScoreEvent&>(e).Score); }
+    void OnScore(const void*, const GameEventArgs& e) {
+        got.push_back(static_cast<const ScoreEvent&>(e).Score);
+    }
     EventHandler Handler() { return EventHandler(this, &Listener::OnScore); }
 };
 
@@ -178,7 +180,8 @@ TEST(EventPool, ASubscriptionObjectTakesItselfOutAndOutlivesItsWorldSafely) {
         }
         EXPECT_EQ(GameEntry::Event().Count(ScoreEvent::EventId), 0);
         GameEntry::Event().FireNow(nullptr, Score(2));
-        kept = EventSubscription(ScoreEvent::EventId, [&](const void*, const GameEventArgs&) { got.push_back(-1); });
+        kept = EventSubscription(ScoreEvent::EventId,
+                                 [&](const void*, const GameEventArgs&) { got.push_back(-1); });
     }
     Engine::World next;
     GameEntry::Event().FireNow(nullptr, Score(3));

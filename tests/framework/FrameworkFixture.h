@@ -1,7 +1,9 @@
 #pragma once
 // Helpers of the framework tests: a world on the framework's fixture assets, and a log of the events
 // of one class as they are delivered.
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/engine/World.h"
@@ -19,6 +21,25 @@ inline Engine::WorldOptions Options(std::filesystem::path dataDir = {}) {
 }
 
 constexpr double kFrame = 1.0 / 60;
+
+// A folder of its own for one test, removed with everything in it when the test ends.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hole-framework-XXXXXX").string();
+        if (mkdtemp(pattern.data())) _path = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!_path.empty()) std::filesystem::remove_all(_path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
 
 // Copies of every delivered event of class T, with the frame each arrived in.
 template <class T>

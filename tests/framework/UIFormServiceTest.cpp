@@ -35,7 +35,8 @@ public:
 
 protected:
     void Log(const std::string& what) {
-        if (g_journal) g_journal->push_back(gameObject().name() + "#" + std::to_string(SerialId()) + "." + what);
+        if (g_journal)
+            g_journal->push_back(gameObject().name() + "#" + std::to_string(SerialId()) + "." + what);
     }
     void OnInit(const UserDataPtr&) override {
         ++initCount;
@@ -46,7 +47,9 @@ protected:
         openedWith = note ? note->text : "";
         Log("OnOpen");
     }
-    void OnClose(bool isShutdown, const UserDataPtr&) override { Log(isShutdown ? "OnClose(shutdown)" : "OnClose"); }
+    void OnClose(bool isShutdown, const UserDataPtr&) override {
+        Log(isShutdown ? "OnClose(shutdown)" : "OnClose");
+    }
     void OnCover() override { Log("OnCover"); }
     void OnReveal() override { Log("OnReveal"); }
     void OnPause() override {
@@ -107,8 +110,8 @@ TEST_F(UIFormServiceTest, OpenReturnsASerialIdAndTheFormOpensOnTheNextFrame) {
     EXPECT_TRUE(ui.GetUIGroup("Default")->HasUIForm(kTestForm));
     EXPECT_FALSE(ui.GetUIGroup("Dialog")->HasUIForm(kTestForm));
     EXPECT_EQ(ui.GetUIGroup("Nope"), nullptr);
-    EXPECT_EQ(journal, (std::vector<std::string>{"TestForm#1.OnInit", "TestForm#1.OnOpen", "TestForm#1.OnResume",
-                                                 "TestForm#1.OnReveal"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"TestForm#1.OnInit", "TestForm#1.OnOpen",
+                                                 "TestForm#1.OnResume", "TestForm#1.OnReveal"}));
     world.Frame(kFrame);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened.last().UIForm.Get(), form);
@@ -195,9 +198,9 @@ TEST_F(UIFormServiceTest, AFormThatPausesCoveredFormsStopsTheirUpdatesUntilItClo
 
     journal.clear();
     ui.CloseUIForm(setting);
-    EXPECT_EQ(journal, (std::vector<std::string>{"OtherForm#2.OnCover", "OtherForm#2.OnPause",
-                                                 "OtherForm#2.OnClose", "TestForm#1.OnResume",
-                                                 "TestForm#1.OnReveal"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"OtherForm#2.OnCover", "OtherForm#2.OnPause", "OtherForm#2.OnClose",
+                                        "TestForm#1.OnResume", "TestForm#1.OnReveal"}));
     EXPECT_TRUE(homeForm->gameObject().activeSelf());
     world.Frame(kFrame);
     EXPECT_GT(homeForm->updates, homeUpdates);
@@ -266,3 +269,20 @@ TEST(UIFormServiceShutdown, TheWorldsEndClosesOpenFormsWithTheShutdownFlag) {
 }
 
 }  // namespace
+
+// A form drawn on the canvas fades through its canvas group.
+namespace {
+struct FadeProbe : Framework::UIFormLogic {
+    using UIFormLogic::FadeTarget;
+};
+}  // namespace
+
+TEST(UIFormFade, FadeGoesThroughTheFormsCanvasGroup) {
+    Engine::World world;
+    auto* go = Engine::GameObject::Create("Form");
+    auto* group = go->AddComponent<Engine::CanvasGroup>();
+    auto* form = go->AddComponent<FadeProbe>();
+    form->FadeTarget().SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(form->FadeTarget().Alpha(), 0.5f);
+}
