@@ -34,7 +34,8 @@ bool HasDisplay() {
     return (x && *x) || (w && *w);
 }
 
-constexpr const char* kBaseScene = "Assets/GameMain/Scenes/LevelBase.scene";
+// The first scene: the framework object, the game settings and the UI camera; the game starts from it.
+constexpr const char* kLaunchScene = "Assets/GameMain/Scenes/Launch.scene";
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 int Run(const Options& o) {
@@ -46,7 +47,7 @@ int Run(const Options& o) {
     Engine::Log::OpenFile(world.dataDir() / "hole.log");
     world.RunLoadHooks();
 
-    auto load = Engine::SceneManager::LoadSceneAsync(kBaseScene);
+    auto load = Engine::SceneManager::LoadSceneAsync(kLaunchScene);
     const int frames = o.frames >= 0 ? o.frames : 600;
     for (int i = 0; i < frames && !Engine::Application::quitRequested(); ++i) {
         world.Frame(kFrameSeconds);
@@ -56,7 +57,7 @@ int Run(const Options& o) {
         }
     }
     if (!load->isDone) {
-        std::fprintf(stderr, "hole: the base scene did not finish loading in %d frames\n", frames);
+        std::fprintf(stderr, "hole: the launch scene did not finish loading in %d frames\n", frames);
         return 1;
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "core/game/procedures/ProcedureLaunch.h"
 
 #include "ads/AdComponent.h"
+#include "ads/FrameworkAdPlatform.h"
 #include "core/game/BuiltinData.h"
 #include "core/game/Constant.h"
 #include "core/game/GamePorts.h"
@@ -53,6 +54,7 @@ void ProcedureLaunch::OnEnter() {
     if (ISplashView* splash = GamePorts::Splash())
         splash->ShowHealth(ShowHealthNotice(static_cast<int>(Settings().AntiAddict),
                                             GameEntry::Localization().CurrentLanguage()));
+    FrameworkAdPlatform::ConnectAll();
     AdComponent::Instance()->Init();
 }
 
