@@ -32,6 +32,8 @@ void FrameworkAdPlatform::Fire(const void* sender, const KivADEvent& e) {
     Framework::GameEntry::Event().Fire(sender, std::move(args));
 }
 
-void FrameworkAdPlatform::ConnectAll() { AdPlatform::Connect(&*g_platform, &*g_platform); }
+void FrameworkAdPlatform::ConnectAll() {
+    AdPlatform::Connect(&*g_platform, &*g_platform);
+}
 
 }  // namespace KivGF

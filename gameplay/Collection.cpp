@@ -6,9 +6,12 @@
 namespace KivGF {
 
 namespace {
-const auto kCollection = Engine::RegisterComponent<Collection>("Collection").Field("Weight", &Collection::Weight);
+const auto kCollection =
+    Engine::RegisterComponent<Collection>("Collection").Field("Weight", &Collection::Weight);
 }  // namespace
 
-void Collection::OnActive() { LevelReader::Instance()->AddCollection(); }
+void Collection::OnActive() {
+    LevelReader::Instance()->AddCollection();
+}
 
 }  // namespace KivGF

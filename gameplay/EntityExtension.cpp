@@ -17,10 +17,12 @@ Engine::ProcessWide<int> s_SerialId{0};
 
 EntityData::EntityData(int typeId) : m_Id(EntityExtension::GenerateSerialId()), m_TypeId(typeId) {}
 
-int EntityExtension::GenerateSerialId() { return --*s_SerialId; }
+int EntityExtension::GenerateSerialId() {
+    return --*s_SerialId;
+}
 
-void EntityExtension::ShowEntity(Framework::EntityLogicType logicType, const std::string& entityGroup, int priority,
-                                 std::shared_ptr<EntityData> data) {
+void EntityExtension::ShowEntity(Framework::EntityLogicType logicType, const std::string& entityGroup,
+                                 int priority, std::shared_ptr<EntityData> data) {
     if (!data) {
         Engine::Log::Warning("Data is invalid.");
         return;
@@ -34,8 +36,8 @@ void EntityExtension::ShowEntity(Framework::EntityLogicType logicType, const std
     auto& entities = Framework::GameEntry::Entity();
     if (!entities.HasEntityGroup(entityGroup)) entities.AddEntityGroup(entityGroup);
     const int id = data->Id();
-    entities.ShowEntity(id, logicType, Framework::AssetUtility::GetEntityAsset(row->AssetName), entityGroup, priority,
-                        std::move(data));
+    entities.ShowEntity(id, logicType, Framework::AssetUtility::GetEntityAsset(row->AssetName), entityGroup,
+                        priority, std::move(data));
 }
 
 void EntityExtension::ShowMover(std::shared_ptr<DefaultEntityData> data) {

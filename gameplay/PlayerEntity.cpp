@@ -17,14 +17,23 @@ void PlayerEntity::OnShow(const Framework::UserDataPtr& userData) {
     if (auto data = Framework::UserDataAs<EntityData>(userData)) transform().SetLocalPosition(data->Position);
 }
 
-void PlayerEntity::AddCollection(Collection& collection) { _weight += collection.Weight; }
-void PlayerEntity::ClearCollection() { _weight = 0; }
-void PlayerEntity::IncreaseScale(float scale) { _scaleIncrease = scale; }
+void PlayerEntity::AddCollection(Collection& collection) {
+    _weight += collection.Weight;
+}
+void PlayerEntity::ClearCollection() {
+    _weight = 0;
+}
+void PlayerEntity::IncreaseScale(float scale) {
+    _scaleIncrease = scale;
+}
 
-void PlayerEntity::MoverHandler(Engine::Transform& moverTransform) { transform().SetPosition(moverTransform.position()); }
+void PlayerEntity::MoverHandler(Engine::Transform& moverTransform) {
+    transform().SetPosition(moverTransform.position());
+}
 
 void PlayerEntity::ResetParent() {
-    if (Engine::Transform* p = _originalParent.Get(); p && transform().parent() != p) transform().SetParent(p);
+    if (Engine::Transform* p = _originalParent.Get(); p && transform().parent() != p)
+        transform().SetParent(p);
 }
 
 Engine::Transform& PlayerEntity::Body() const {

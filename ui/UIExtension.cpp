@@ -15,11 +15,13 @@ const DRUIForm* Row(int id) {
 }
 }  // namespace
 
-std::optional<int> UIExtension::OpenUIForm(Framework::UIFormService& ui, UIFormId id, Framework::UserDataPtr userData) {
+std::optional<int> UIExtension::OpenUIForm(Framework::UIFormService& ui, UIFormId id,
+                                           Framework::UserDataPtr userData) {
     return OpenUIForm(ui, static_cast<int>(id), std::move(userData));
 }
 
-std::optional<int> UIExtension::OpenUIForm(Framework::UIFormService& ui, int id, Framework::UserDataPtr userData) {
+std::optional<int> UIExtension::OpenUIForm(Framework::UIFormService& ui, int id,
+                                           Framework::UserDataPtr userData) {
     const DRUIForm* row = Row(id);
     if (!row) {
         Engine::Log::Warning("Can not load UI form '{0}' from data table.", id);
@@ -27,7 +29,8 @@ std::optional<int> UIExtension::OpenUIForm(Framework::UIFormService& ui, int id,
     }
     const std::string asset = Framework::AssetUtility::GetUIFormAsset(row->AssetName);
     if (!row->AllowMultiInstance && (ui.IsLoadingUIForm(asset) || ui.HasUIForm(asset))) return std::nullopt;
-    return ui.OpenUIForm(asset, row->UIGroupName, kUIFormPriority, row->PauseCoveredUIForm, std::move(userData));
+    return ui.OpenUIForm(asset, row->UIGroupName, kUIFormPriority, row->PauseCoveredUIForm,
+                         std::move(userData));
 }
 
 bool UIExtension::HasUIForm(Framework::UIFormService& ui, UIFormId id, const std::string& uiGroupName) {
@@ -44,6 +47,8 @@ Framework::UIFormLogic* UIExtension::GetUIForm(Framework::UIFormService& ui, UIF
     return group ? group->GetUIForm(asset) : nullptr;
 }
 
-void UIExtension::CloseUIForm(Framework::UIFormService& ui, Framework::UIFormLogic& uiForm) { ui.CloseUIForm(uiForm); }
+void UIExtension::CloseUIForm(Framework::UIFormService& ui, Framework::UIFormLogic& uiForm) {
+    ui.CloseUIForm(uiForm);
+}
 
 }  // namespace KivGF

@@ -16,7 +16,8 @@ public:
     // already open or loading.
     static std::optional<int> OpenUIForm(Framework::UIFormService& ui, UIFormId id,
                                          Framework::UserDataPtr userData = nullptr);
-    static std::optional<int> OpenUIForm(Framework::UIFormService& ui, int id, Framework::UserDataPtr userData = nullptr);
+    static std::optional<int> OpenUIForm(Framework::UIFormService& ui, int id,
+                                         Framework::UserDataPtr userData = nullptr);
     static bool HasUIForm(Framework::UIFormService& ui, UIFormId id, const std::string& uiGroupName = "");
     static Framework::UIFormLogic* GetUIForm(Framework::UIFormService& ui, UIFormId id,
                                              const std::string& uiGroupName = "");

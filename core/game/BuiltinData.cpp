@@ -19,8 +19,10 @@ void BuiltinData::InitBuildInfo() {
         Engine::Log::Warning("Can not parse build info: {0}", json ? std::string(kBuildInfoAsset) : error);
         return;
     }
-    if (auto v = json->find("GameVersion"); v != json->end() && v->is_string()) *g_version = v->get<std::string>();
-    if (auto v = json->find("InternalGameVersion"); v != json->end() && v->is_number_integer()) *g_internal = v->get<int>();
+    if (auto v = json->find("GameVersion"); v != json->end() && v->is_string())
+        *g_version = v->get<std::string>();
+    if (auto v = json->find("InternalGameVersion"); v != json->end() && v->is_number_integer())
+        *g_internal = v->get<int>();
 }
 
 void BuiltinData::InitDefaultDictionary() {
@@ -31,7 +33,11 @@ void BuiltinData::InitDefaultDictionary() {
     }
 }
 
-const std::string& BuiltinData::GameVersion() { return *g_version; }
-int BuiltinData::InternalGameVersion() { return *g_internal; }
+const std::string& BuiltinData::GameVersion() {
+    return *g_version;
+}
+int BuiltinData::InternalGameVersion() {
+    return *g_internal;
+}
 
 }  // namespace KivGF

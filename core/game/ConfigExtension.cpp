@@ -4,8 +4,8 @@
 
 namespace KivGF {
 
-std::optional<std::vector<std::string>> ConfigExtension::GetStringArray(const Framework::ConfigService& config,
-                                                                         const std::string& name) {
+std::optional<std::vector<std::string>> ConfigExtension::GetStringArray(
+    const Framework::ConfigService& config, const std::string& name) {
     if (!config.HasConfig(name)) return std::nullopt;
     const std::string value = config.GetString(name);
     std::vector<std::string> out;

@@ -14,7 +14,8 @@ public:
     static std::optional<std::vector<std::string>> GetStringArray(const Framework::ConfigService& config,
                                                                   const std::string& name);
     // Each piece as an int; none when there is no entry or a piece is not a number.
-    static std::optional<std::vector<int>> GetIntArray(const Framework::ConfigService& config, const std::string& name);
+    static std::optional<std::vector<int>> GetIntArray(const Framework::ConfigService& config,
+                                                       const std::string& name);
 };
 
 }  // namespace KivGF

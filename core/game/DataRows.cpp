@@ -8,6 +8,7 @@ namespace KivGF {
 namespace {
 const bool kMusic = Framework::DataTableService::RegisterDataRowType<Framework::DRMusic>("KivGF.DRMusic");
 const bool kSound = Framework::DataTableService::RegisterDataRowType<Framework::DRSound>("KivGF.DRSound");
-const bool kUISound = Framework::DataTableService::RegisterDataRowType<Framework::DRUISound>("KivGF.DRUISound");
+const bool kUISound =
+    Framework::DataTableService::RegisterDataRowType<Framework::DRUISound>("KivGF.DRUISound");
 }  // namespace
 }  // namespace KivGF

@@ -34,11 +34,21 @@ void Game::Fire(int eventId) {
     Fsm->FireEvent(this, eventId);
 }
 
-void Game::StartPlay() { Fire(GameFsm::Event_GameStart); }
-void Game::CollectEnough() { Fire(GameFsm::Event_CollectEnough); }
-void Game::CollectNextEnough() { Fire(GameFsm::Event_CollectNextEnough); }
-void Game::Finish() { Fire(GameFsm::Event_Finish); }
-void Game::ReloadLevel() { Fire(GameFsm::Event_ReloadLevel); }
+void Game::StartPlay() {
+    Fire(GameFsm::Event_GameStart);
+}
+void Game::CollectEnough() {
+    Fire(GameFsm::Event_CollectEnough);
+}
+void Game::CollectNextEnough() {
+    Fire(GameFsm::Event_CollectNextEnough);
+}
+void Game::Finish() {
+    Fire(GameFsm::Event_Finish);
+}
+void Game::ReloadLevel() {
+    Fire(GameFsm::Event_ReloadLevel);
+}
 
 bool Game::CanShowAdInterstitial() {
     if (_adInterstitialTimeAddi < kInterstitialInterval) return false;

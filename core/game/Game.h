@@ -31,7 +31,7 @@ public:
     Engine::Ref<Engine::Transform> PlayerNextBornPoint;
     int CurrentLevelId = 0;
     std::string CurrentLevelName;
-    Decimal SellIncrease;         // 0.2 while the sell boost runs, else 0
+    Decimal SellIncrease;          // 0.2 while the sell boost runs, else 0
     bool CapacityNoLimit = false;  // while the capacity boost runs the hole is never full
 
     // Builds the flow machine and launches it in the base-level state. Called once, by the main procedure.

@@ -11,7 +11,9 @@
 namespace KivGF {
 
 namespace {
-const auto kGroup = Engine::RegisterStruct<UIGroupSetting>().Field("Name", &UIGroupSetting::Name).Field("Depth", &UIGroupSetting::Depth);
+const auto kGroup = Engine::RegisterStruct<UIGroupSetting>()
+                        .Field("Name", &UIGroupSetting::Name)
+                        .Field("Depth", &UIGroupSetting::Depth);
 const auto kLauncher = Engine::RegisterComponent<GameLauncher>("GameLauncher")
                            .Field("EntityGroups", &GameLauncher::EntityGroups)
                            .Field("UIGroups", &GameLauncher::UIGroups);

@@ -33,12 +33,24 @@ Engine::ProcessWide<ISplashView*> g_splash{nullptr};
 
 }  // namespace
 
-ILevelProgress& GamePorts::Progress() { return *g_progress ? **g_progress : *g_memory; }
-ICameraRig* GamePorts::Camera() { return *g_camera; }
-ISplashView* GamePorts::Splash() { return *g_splash; }
-void GamePorts::SetProgress(ILevelProgress* progress) { *g_progress = progress; }
-void GamePorts::SetCamera(ICameraRig* camera) { *g_camera = camera; }
-void GamePorts::SetSplash(ISplashView* splash) { *g_splash = splash; }
+ILevelProgress& GamePorts::Progress() {
+    return *g_progress ? **g_progress : *g_memory;
+}
+ICameraRig* GamePorts::Camera() {
+    return *g_camera;
+}
+ISplashView* GamePorts::Splash() {
+    return *g_splash;
+}
+void GamePorts::SetProgress(ILevelProgress* progress) {
+    *g_progress = progress;
+}
+void GamePorts::SetCamera(ICameraRig* camera) {
+    *g_camera = camera;
+}
+void GamePorts::SetSplash(ISplashView* splash) {
+    *g_splash = splash;
+}
 
 int NextLogicLevelId(int cur, int rowCount) {
     if (rowCount < 2) return -1;

@@ -9,7 +9,9 @@ namespace KivGF {
 namespace {
 const bool kRegistered = Framework::DataTableService::RegisterDataRowType<DRLevel>("KivGF.DRLevel");
 
-Framework::DataTable<DRLevel>* Table() { return Framework::GameEntry::DataTable().GetDataTable<DRLevel>("Level"); }
+Framework::DataTable<DRLevel>* Table() {
+    return Framework::GameEntry::DataTable().GetDataTable<DRLevel>("Level");
+}
 }  // namespace
 
 bool DRLevel::ParseDataRow(std::string_view dataRowString) {
@@ -35,7 +37,8 @@ std::optional<std::string> DRLevel::AssetNameOf(int id) {
 
 int DRLevel::IdOf(const std::string& assetName) {
     auto* table = Table();
-    const DRLevel* row = table ? table->GetDataRow([&](const DRLevel& r) { return r.AssetName() == assetName; }) : nullptr;
+    const DRLevel* row =
+        table ? table->GetDataRow([&](const DRLevel& r) { return r.AssetName() == assetName; }) : nullptr;
     return row ? row->Id() : -1;
 }
 

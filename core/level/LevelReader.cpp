@@ -45,7 +45,8 @@ void LevelReader::Read(const std::string& scenePath) {
     MoneyCount = 0;
     Bridge = root->GetComponentInChildren<KivGF::Bridge>();
     if (Engine::Transform* walls = root->transform().Find("Walls")) walls->gameObject().SetActive(true);
-    if (auto* born = root->GetComponentInChildren<PlayerBornPosition>()) Game::Instance()->PlayerBornPint = &born->transform();
+    if (auto* born = root->GetComponentInChildren<PlayerBornPosition>())
+        Game::Instance()->PlayerBornPint = &born->transform();
 
     // Every active collection registers itself through AddCollection as it is activated.
     _collectEnough = false;
@@ -61,8 +62,9 @@ void LevelReader::Read(const std::string& scenePath) {
     _nextCollectEnough = false;
     _nextItems.clear();
     const auto current = Framework::GameEntry::Localization().CurrentLanguage();
-    const auto effective = current == Framework::Language::ChineseSimplified ? Framework::Language::ChineseSimplified
-                                                                            : Framework::Language::English;
+    const auto effective = current == Framework::Language::ChineseSimplified
+                               ? Framework::Language::ChineseSimplified
+                               : Framework::Language::English;
     std::vector<NextItem*> items;
     root->GetComponentsInChildren(items, true);
     for (NextItem* item : items) {
@@ -93,7 +95,8 @@ void LevelReader::SubCollection(Collection& collection) {
     --_collectionCountLeft;
     if (PlayerEntity* player = Game::Instance()->Player.Get()) player->AddCollection(collection);
     const GameSetting* gs = GameSetting::Instance();
-    const float ratio = gs && gs->Setting ? gs->Setting->CollectRatioToNextLevel : GameSettingSo{}.CollectRatioToNextLevel;
+    const float ratio =
+        gs && gs->Setting ? gs->Setting->CollectRatioToNextLevel : GameSettingSo{}.CollectRatioToNextLevel;
     if (CollectedPercent() >= ratio && !_collectEnough) {
         _collectEnough = true;  // once per level
         CollectEnoughEvent.Invoke();

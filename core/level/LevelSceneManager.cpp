@@ -17,9 +17,12 @@ LevelSceneManager::LevelSceneManager()
 void LevelSceneManager::Awake() {
     SceneSingleton::Awake();
     // Subscribed for the manager's whole life.
-    _subs[0] = {Framework::LoadSceneSuccessEventArgs::EventId, {this, &LevelSceneManager::OnLoadSceneSuccess}};
-    _subs[1] = {Framework::LoadSceneFailureEventArgs::EventId, {this, &LevelSceneManager::OnLoadSceneFailure}};
-    _subs[2] = {Framework::UnloadSceneSuccessEventArgs::EventId, {this, &LevelSceneManager::OnUnloadSceneSuccess}};
+    _subs[0] = {Framework::LoadSceneSuccessEventArgs::EventId,
+                {this, &LevelSceneManager::OnLoadSceneSuccess}};
+    _subs[1] = {Framework::LoadSceneFailureEventArgs::EventId,
+                {this, &LevelSceneManager::OnLoadSceneFailure}};
+    _subs[2] = {Framework::UnloadSceneSuccessEventArgs::EventId,
+                {this, &LevelSceneManager::OnUnloadSceneSuccess}};
     _subs[3] = {Framework::LoadSceneUpdateEventArgs::EventId, {this, &LevelSceneManager::OnLoadSceneUpdate}};
 }
 
@@ -101,7 +104,8 @@ void LevelSceneManager::OnLoadSceneSuccess(const void*, const Framework::GameEve
             _playScene->UserData.reset();
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -15,6 +15,8 @@ Engine::RoutineHandle IEnumeratorHelper::DelayCallback(float seconds, std::funct
     return StartRoutine(Delay(seconds, std::move(action)));
 }
 
-void IEnumeratorHelper::Stop(Engine::RoutineHandle handle) { StopRoutine(handle); }
+void IEnumeratorHelper::Stop(Engine::RoutineHandle handle) {
+    StopRoutine(handle);
+}
 
 }  // namespace KivGF

@@ -68,9 +68,11 @@ void ProcedureLaunch::InitLanguageSettings() {
     std::string stored;
     const bool has = settings.HasSetting(Constant::Setting::Language);
     if (has) stored = settings.GetString(Constant::Setting::Language);
-    const Language language = ChooseLanguage(GameEntry::Localization().SystemLanguage(), has ? &stored : nullptr);
+    const Language language =
+        ChooseLanguage(GameEntry::Localization().SystemLanguage(), has ? &stored : nullptr);
     GameEntry::Localization().SetLanguage(language);
-    Engine::Log::Info("Init language settings complete, current language is '{0}'.", Framework::LanguageName(language));
+    Engine::Log::Info("Init language settings complete, current language is '{0}'.",
+                      Framework::LanguageName(language));
 }
 
 void ProcedureLaunch::InitCurrentVariant() {

@@ -3,6 +3,7 @@
 #include "core/game/Game.h"
 #include "core/game/GamePorts.h"
 #include "core/level/LevelSceneManager.h"
+#include "report/KivGameAnalytics.h"
 
 namespace KivGF {
 
@@ -11,6 +12,9 @@ void ProcedureMain::OnEnter() {
     auto* levels = LevelSceneManager::Instance();
     levels->OnLevelSceneLoadUpdateEvent.Add({this, &ProcedureMain::OnLevelLoadUpdate});
     levels->OnLevelSceneLoadEvent.Add({this, &ProcedureMain::OnLevelLoaded});
+    // The analytics adapter subscribes its providers before its first frame; made only by the first
+    // level start, it would drop that report.
+    KivGameAnalytics::Instance();
     Game::Instance()->Init();
 }
 

@@ -27,7 +27,9 @@ bool CheckLevelTable(std::string& error) {
 }
 }  // namespace
 
-const std::string& ProcedurePreload::MainFont() { return *g_mainFont; }
+const std::string& ProcedurePreload::MainFont() {
+    return *g_mainFont;
+}
 
 void ProcedurePreload::OnEnter() {
     ProcedureBase::OnEnter();
@@ -54,13 +56,19 @@ void ProcedurePreload::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 
 void ProcedurePreload::Subscribe(bool on) {
     auto& ev = GameEntry::Event();
-    auto apply = [&](int id, Framework::EventHandler h) { on ? ev.Subscribe(id, h) : (void)ev.Unsubscribe(id, h); };
+    auto apply = [&](int id, Framework::EventHandler h) {
+        on ? ev.Subscribe(id, h) : (void)ev.Unsubscribe(id, h);
+    };
     apply(Framework::LoadConfigSuccessEventArgs::EventId, {this, &ProcedurePreload::OnLoadConfigSuccess});
     apply(Framework::LoadConfigFailureEventArgs::EventId, {this, &ProcedurePreload::OnLoadConfigFailure});
-    apply(Framework::LoadDataTableSuccessEventArgs::EventId, {this, &ProcedurePreload::OnLoadDataTableSuccess});
-    apply(Framework::LoadDataTableFailureEventArgs::EventId, {this, &ProcedurePreload::OnLoadDataTableFailure});
-    apply(Framework::LoadDictionarySuccessEventArgs::EventId, {this, &ProcedurePreload::OnLoadDictionarySuccess});
-    apply(Framework::LoadDictionaryFailureEventArgs::EventId, {this, &ProcedurePreload::OnLoadDictionaryFailure});
+    apply(Framework::LoadDataTableSuccessEventArgs::EventId,
+          {this, &ProcedurePreload::OnLoadDataTableSuccess});
+    apply(Framework::LoadDataTableFailureEventArgs::EventId,
+          {this, &ProcedurePreload::OnLoadDataTableFailure});
+    apply(Framework::LoadDictionarySuccessEventArgs::EventId,
+          {this, &ProcedurePreload::OnLoadDictionarySuccess});
+    apply(Framework::LoadDictionaryFailureEventArgs::EventId,
+          {this, &ProcedurePreload::OnLoadDictionaryFailure});
 }
 
 // ===================================================================================================
@@ -83,7 +91,8 @@ void ProcedurePreload::LoadConfig(const std::string& name) {
 void ProcedurePreload::LoadDataTable(const std::string& name) {
     const std::string asset = AssetUtility::GetDataTableAsset(name);
     _loadedFlag[asset] = false;
-    GameEntry::DataTable().LoadDataTable("KivGF.DR" + name, name, asset, Constant::AssetPriority::DataTableAsset, _token);
+    GameEntry::DataTable().LoadDataTable("KivGF.DR" + name, name, asset,
+                                         Constant::AssetPriority::DataTableAsset, _token);
 }
 
 void ProcedurePreload::LoadDictionary(const std::string& name) {
@@ -96,14 +105,16 @@ void ProcedurePreload::LoadFont(const std::string& name) {
     const std::string asset = AssetUtility::GetFontAsset(name);
     _loadedFlag[asset] = false;
     Framework::LoadAssetCallbacks callbacks;
-    callbacks.LoadAssetSuccessCallback = [this, name](const std::string& assetName, const auto&, float, const auto&) {
+    callbacks.LoadAssetSuccessCallback = [this, name](const std::string& assetName, const auto&, float,
+                                                      const auto&) {
         _loadedFlag[assetName] = true;
         *g_mainFont = assetName;
         Engine::Log::Info("Load font '{0}' OK.", name);
     };
     callbacks.LoadAssetFailureCallback = [name](const std::string& assetName, Framework::LoadResourceStatus,
                                                 const std::string& error, const auto&) {
-        Engine::Log::Error("Can not load font '{0}' from '{1}' with error message '{2}'.", name, assetName, error);
+        Engine::Log::Error("Can not load font '{0}' from '{1}' with error message '{2}'.", name, assetName,
+                           error);
     };
     GameEntry::Resource().LoadAsset(asset, Constant::AssetPriority::FontAsset, std::move(callbacks), _token);
 }
@@ -122,8 +133,8 @@ void ProcedurePreload::OnLoadConfigSuccess(const void*, const Framework::GameEve
 void ProcedurePreload::OnLoadConfigFailure(const void*, const Framework::GameEventArgs& args) {
     const auto& e = static_cast<const Framework::LoadConfigFailureEventArgs&>(args);
     if (!Mine(e.UserData)) return;
-    Engine::Log::Error("Can not load config '{0}' from '{1}' with error message '{2}'.", e.AssetName, e.AssetName,
-                       e.ErrorMessage);
+    Engine::Log::Error("Can not load config '{0}' from '{1}' with error message '{2}'.", e.AssetName,
+                       e.AssetName, e.ErrorMessage);
 }
 
 void ProcedurePreload::OnLoadDataTableSuccess(const void*, const Framework::GameEventArgs& args) {
@@ -142,8 +153,8 @@ void ProcedurePreload::OnLoadDataTableSuccess(const void*, const Framework::Game
 void ProcedurePreload::OnLoadDataTableFailure(const void*, const Framework::GameEventArgs& args) {
     const auto& e = static_cast<const Framework::LoadDataTableFailureEventArgs&>(args);
     if (!Mine(e.UserData)) return;
-    Engine::Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.", e.AssetName, e.AssetName,
-                       e.ErrorMessage);
+    Engine::Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.", e.AssetName,
+                       e.AssetName, e.ErrorMessage);
 }
 
 void ProcedurePreload::OnLoadDictionarySuccess(const void*, const Framework::GameEventArgs& args) {
@@ -156,8 +167,8 @@ void ProcedurePreload::OnLoadDictionarySuccess(const void*, const Framework::Gam
 void ProcedurePreload::OnLoadDictionaryFailure(const void*, const Framework::GameEventArgs& args) {
     const auto& e = static_cast<const Framework::LoadDictionaryFailureEventArgs&>(args);
     if (!Mine(e.UserData)) return;
-    Engine::Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.", e.AssetName, e.AssetName,
-                       e.ErrorMessage);
+    Engine::Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.", e.AssetName,
+                       e.AssetName, e.ErrorMessage);
 }
 
 }  // namespace KivGF

@@ -33,7 +33,8 @@ void GameFsmStateGoNext::OnEnter(Game& owner, Machine& fsm) {
     PlayerEntity* player = owner.Player.Get();
     MoverEntity* mover = owner.Mover.Get();
     if (player) player->ClearCollection();
-    KivGameAnalytics::Instance()->LevelSuccess(Engine::Text::Format("{0}", GamePorts::Progress().GetUILevelId()), 0);
+    KivGameAnalytics::Instance()->LevelSuccess(
+        Engine::Text::Format("{0}", GamePorts::Progress().GetUILevelId()), 0);
     const GameSetting* gs = GameSetting::Instance();
     const GameSettingSo settings = gs && gs->Setting ? *gs->Setting : GameSettingSo{};
     const float s = Upgrade::ScaleValue(settings.NextSceneScaleLevel);
@@ -43,9 +44,12 @@ void GameFsmStateGoNext::OnEnter(Game& owner, Machine& fsm) {
     mover->SetStopMove(true);  // the joystick no longer moves it; the hole still follows
 
     auto seq = Tween::Sequence();
-    if (bridge && bridge->StartPoint) seq.Append(Tween::DOMove(&mover->transform(), bridge->StartPoint->position(), kToBridgeSeconds));
-    else seq.AppendInterval(kToBridgeSeconds);
-    const glm::vec3 target = owner.PlayerNextBornPoint ? owner.PlayerNextBornPoint->position() : mover->transform().position();
+    if (bridge && bridge->StartPoint)
+        seq.Append(Tween::DOMove(&mover->transform(), bridge->StartPoint->position(), kToBridgeSeconds));
+    else
+        seq.AppendInterval(kToBridgeSeconds);
+    const glm::vec3 target =
+        owner.PlayerNextBornPoint ? owner.PlayerNextBornPoint->position() : mover->transform().position();
     seq.Append(Tween::DOMove(&mover->transform(), target, kCrossingSeconds));
     if (player) {
         seq.Join(Tween::DOScaleX(&player->Body(), s, kGrowSeconds));
@@ -67,7 +71,9 @@ void GameFsmStateGoNext::OnFinish(Machine&, const void*, const std::any&) {
     Framework::GameEntry::UI().CloseAllLoadedUIForms();
 }
 
-void GameFsmStateGoNext::OnLevelUnloaded(const std::string&, const Framework::UserDataPtr&) { _unload = true; }
+void GameFsmStateGoNext::OnLevelUnloaded(const std::string&, const Framework::UserDataPtr&) {
+    _unload = true;
+}
 
 void GameFsmStateGoNext::OnUpdate(Game& owner, Machine& fsm, float dt) {
     GameFsmStateBase::OnUpdate(owner, fsm, dt);
@@ -77,7 +83,8 @@ void GameFsmStateGoNext::OnUpdate(Game& owner, Machine& fsm, float dt) {
 void GameFsmStateGoNext::OnExit(Game& owner, Machine& fsm, bool isShutdown) {
     GameFsmStateBase::OnExit(owner, fsm, isShutdown);
     UnsubscribeEvent(GameFsm::Event_Finish, {this, &GameFsmStateGoNext::OnFinish});
-    LevelSceneManager::Instance()->OnLevelSceneUnLoadEvent.Remove({this, &GameFsmStateGoNext::OnLevelUnloaded});
+    LevelSceneManager::Instance()->OnLevelSceneUnLoadEvent.Remove(
+        {this, &GameFsmStateGoNext::OnLevelUnloaded});
 }
 
 }  // namespace KivGF

@@ -19,11 +19,11 @@ void GameFsmStateLoadBaseLevel::OnEnter(Game& owner, Machine& fsm) {
                                  {this, &GameFsmStateLoadBaseLevel::OnLoadSceneSuccess});
     GameEntry::Scene().LoadScene(DRLevel::ScenePath("LevelBase"));
     glm::vec3 g = Engine::Physics::gravity();
-    if (const GameSetting* gs = GameSetting::Instance(); gs && gs->Setting) g.y = gs->Setting->GlobalGravityOnY;
+    if (const GameSetting* gs = GameSetting::Instance(); gs && gs->Setting)
+        g.y = gs->Setting->GlobalGravityOnY;
     Engine::Physics::SetGravity(g);
-    IEnumeratorHelper::Instance()->DelayCallback(kBannerDelay, [] {
-        AdComponent::Instance()->ShowBanner(ADPlace::Bottom, std::nullopt, "");
-    });
+    IEnumeratorHelper::Instance()->DelayCallback(
+        kBannerDelay, [] { AdComponent::Instance()->ShowBanner(ADPlace::Bottom, std::nullopt, ""); });
 }
 
 void GameFsmStateLoadBaseLevel::OnLoadSceneSuccess(const void*, const Framework::GameEventArgs& args) {

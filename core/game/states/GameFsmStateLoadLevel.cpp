@@ -60,7 +60,8 @@ void GameFsmStateLoadLevel::OnLevelPreloaded(const std::string& path, const Fram
     }
     if (!root) return;  // the flow cannot go on without the next level's root
     const GameSetting* gs = GameSetting::Instance();
-    const int scaleLevel = gs && gs->Setting ? gs->Setting->NextSceneScaleLevel : GameSettingSo{}.NextSceneScaleLevel;
+    const int scaleLevel =
+        gs && gs->Setting ? gs->Setting->NextSceneScaleLevel : GameSettingSo{}.NextSceneScaleLevel;
     const float s = Upgrade::ScaleValue(scaleLevel);
     root->transform().SetLocalScale({s, s, s});
     Bridge* bridge = LevelReader::Instance()->Bridge.Get();

@@ -16,14 +16,19 @@ void GameFsmStatePlaying::OnEnter(Game& owner, Machine& fsm) {
     SubscribeEvent(GameFsm::Event_CollectNextEnough, {this, &GameFsmStatePlaying::OnCollectNextEnough});
     SubscribeEvent(GameFsm::Event_ReloadLevel, {this, &GameFsmStatePlaying::OnReloadLevel});
     // Entered again after every restart, so the start goes out again for the same level.
-    KivGameAnalytics::Instance()->LevelStart(Engine::Text::Format("{0}", GamePorts::Progress().GetUILevelId()), 0);
+    KivGameAnalytics::Instance()->LevelStart(
+        Engine::Text::Format("{0}", GamePorts::Progress().GetUILevelId()), 0);
 }
 
 void GameFsmStatePlaying::OnCollectEnough(Machine&, const void*, const std::any&) {
     LevelReader::Instance()->ShowNextItems();
 }
-void GameFsmStatePlaying::OnCollectNextEnough(Machine&, const void*, const std::any&) { _goNext = true; }
-void GameFsmStatePlaying::OnReloadLevel(Machine&, const void*, const std::any&) { _reload = true; }
+void GameFsmStatePlaying::OnCollectNextEnough(Machine&, const void*, const std::any&) {
+    _goNext = true;
+}
+void GameFsmStatePlaying::OnReloadLevel(Machine&, const void*, const std::any&) {
+    _reload = true;
+}
 
 void GameFsmStatePlaying::OnUpdate(Game& owner, Machine& fsm, float dt) {
     GameFsmStateBase::OnUpdate(owner, fsm, dt);

@@ -20,7 +20,9 @@ void GameFsmStateReadyGo::OnEnter(Game& owner, Machine& fsm) {
     if (PlayerEntity* player = owner.Player.Get()) player->ResetParent();
 }
 
-void GameFsmStateReadyGo::OnGameStart(Machine&, const void*, const std::any&) { _start = true; }
+void GameFsmStateReadyGo::OnGameStart(Machine&, const void*, const std::any&) {
+    _start = true;
+}
 
 void GameFsmStateReadyGo::OnUpdate(Game& owner, Machine& fsm, float dt) {
     GameFsmStateBase::OnUpdate(owner, fsm, dt);

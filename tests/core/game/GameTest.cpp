@@ -15,7 +15,7 @@ using namespace KivGF;
 TEST(GameController, InterstitialGateOpensAt120SecondsAndIsUsedUpByAsking) {
     Engine::World world;
     Game* game = Game::Instance();
-    world.Frame(0);       // the controller starts
+    world.Frame(0);           // the controller starts
     world.Frames(479, 0.25);  // steps that add up exactly in single precision: 119.75 s
     world.Frame(0.15);        // 119.9 s
     EXPECT_NEAR(game->AdInterstitialTime(), 119.9f, 1e-4);

@@ -70,8 +70,10 @@ size_t IndexOf(const std::vector<std::string>& lines, const std::string& text) {
 TEST(Startup, RunsFromLaunchThroughPreloadIntoTheFlowInOrder) {
     Engine::LogCapture log;
     Boot boot;
-    boot.RunUntil([] { return Game::Instance() && Game::Instance()->Fsm &&
-                              Game::Instance()->Fsm->CurrentStateKey() == GameFsmState::GameFsmStateLoadPlayer; });
+    boot.RunUntil([] {
+        return Game::Instance() && Game::Instance()->Fsm &&
+               Game::Instance()->Fsm->CurrentStateKey() == GameFsmState::GameFsmStateLoadPlayer;
+    });
     const auto lines = log.Messages(Engine::LogLevel::Info);
     const std::vector<std::string> order = {
         "Init language settings complete, current language is 'English'.",
@@ -173,7 +175,8 @@ TEST(Startup, SplashProgressReachesOneOnlyWithTheFirstLevel) {
     GamePorts::SetSplash(&splash);
     bool baseLoadedBeforeOne = false;
     boot.RunUntil([&] {
-        const bool base = Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/LevelBase.scene").isLoaded();
+        const bool base =
+            Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/LevelBase.scene").isLoaded();
         const bool one = !splash.calls.empty() && splash.calls.back() == "progress 1";
         if (base && !one) baseLoadedBeforeOne = true;
         return one;
@@ -196,11 +199,13 @@ TEST(Startup, ALevelTableWithOneRowStopsThePreloadWithAClearError) {
         o.assetRoot = root;
         Boot boot(o);
         boot.RunUntil([] { return false; }, 300);
-        EXPECT_EQ(GameEntry::Procedure().CurrentProcedure(), GameEntry::Procedure().GetProcedure<ProcedurePreload>());
+        EXPECT_EQ(GameEntry::Procedure().CurrentProcedure(),
+                  GameEntry::Procedure().GetProcedure<ProcedurePreload>());
     }
-    EXPECT_TRUE(log.Contains("Can not load data table 'Assets/GameMain/DataTables/Level.txt' from "
-                             "'Assets/GameMain/DataTables/Level.txt' with error message 'The level table needs at "
-                             "least two rows, it has 1.'."));
+    EXPECT_TRUE(
+        log.Contains("Can not load data table 'Assets/GameMain/DataTables/Level.txt' from "
+                     "'Assets/GameMain/DataTables/Level.txt' with error message 'The level table needs at "
+                     "least two rows, it has 1.'."));
     fs::remove_all(root);
 }
 

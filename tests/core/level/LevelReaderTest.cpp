@@ -79,7 +79,8 @@ TEST_P(ReaderShare, EnoughComesOnceAtTheRatioAndBeforeThePercent) {
         reader->SubCollection(*cols[static_cast<size_t>(i)]);
         if (i + 1 == c.enoughAt) {
             ASSERT_GE(log.size(), 2u);
-            EXPECT_EQ(log[log.size() - 2], "enough") << "enough comes before the percent of the same collection";
+            EXPECT_EQ(log[log.size() - 2], "enough")
+                << "enough comes before the percent of the same collection";
         }
     }
     EXPECT_EQ(std::count(log.begin(), log.end(), "enough"), 1);

@@ -30,12 +30,16 @@ protected:
     std::vector<std::string> log;
 
     void SetUp() override {
-        m->OnLevelSceneLoadEvent.Add([this](const std::string& p, const Framework::UserDataPtr&) { log.push_back("loaded " + p); });
-        m->OnLevelScenePreloadEvent.Add([this](const std::string& p, const Framework::UserDataPtr&) { log.push_back("preloaded " + p); });
-        m->OnLevelSceneUnLoadEvent.Add([this](const std::string& p, const Framework::UserDataPtr&) { log.push_back("unloaded " + p); });
-        m->OnLevelSceneLoadUpdateEvent.Add([this](const std::string& p, const Framework::UserDataPtr&, float) {
-            if (log.empty() || log.back() != "progress " + p) log.push_back("progress " + p);
-        });
+        m->OnLevelSceneLoadEvent.Add(
+            [this](const std::string& p, const Framework::UserDataPtr&) { log.push_back("loaded " + p); });
+        m->OnLevelScenePreloadEvent.Add(
+            [this](const std::string& p, const Framework::UserDataPtr&) { log.push_back("preloaded " + p); });
+        m->OnLevelSceneUnLoadEvent.Add(
+            [this](const std::string& p, const Framework::UserDataPtr&) { log.push_back("unloaded " + p); });
+        m->OnLevelSceneLoadUpdateEvent.Add(
+            [this](const std::string& p, const Framework::UserDataPtr&, float) {
+                if (log.empty() || log.back() != "progress " + p) log.push_back("progress " + p);
+            });
     }
     void Frames(int n) { world.Frames(n, 0.02); }
 };
@@ -69,7 +73,8 @@ TEST_F(LevelScenes, LoadWhileThePreloadStillRunsWaitsAndLoadsOnce) {
     m->Load(kB, nullptr);
     EXPECT_EQ(m->PlayScene().State, LevelSceneState::WaitingForPreload);
     Frames(8);
-    EXPECT_EQ(log, (std::vector<std::string>{"preloaded " + kB, "loaded " + kB})) << "no progress for a preload";
+    EXPECT_EQ(log, (std::vector<std::string>{"preloaded " + kB, "loaded " + kB}))
+        << "no progress for a preload";
 }
 
 TEST_F(LevelScenes, RestartDefersTheLoadBehindTheUnload) {
