@@ -286,7 +286,7 @@ TEST_F(LevelReportTest, VideoEventsCarryTheLastLevelStartsLevel) {
     KivGF::AppSetting::mineGameModelName() = "Endless";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        (reports->*c.send)("revive");
+        std::invoke(c.send, *reports, "revive");
         const Json::Value sent = NewEvents(c.key).back();
         EXPECT_EQ(sent["video_name"], "revive");
         EXPECT_EQ(sent["mode_level"], 0) << "no level start yet";
