@@ -114,6 +114,24 @@ TEST_F(Rigidbodies, KinematicBodyIgnoresForcesAndFollowsItsTransform) {
     EXPECT_TRUE(glm::all(glm::epsilonEqual(rb->position(), glm::vec3(3, 2, 0), 1e-5f)));
 }
 
+TEST_F(Rigidbodies, KinematicBodySleepsWhenStillAndWakesWhenMovedAndWakesWhatItTouches) {
+    GameObject* crate = Crate("Crate", {0, 0.5f, 0});
+    Rigidbody* crateBody = Body(crate);
+    GameObject* paddle = Box("Paddle", {-3, 0.5f, 0}, {1, 1, 1});
+    Rigidbody* rb = Body(paddle);
+    rb->SetIsKinematic(true);
+    world.Frame(0.02);
+    EXPECT_FALSE(rb->IsSleeping()) << "a new kinematic body starts awake";
+    world.Frames(150, 0.02);
+    EXPECT_TRUE(rb->IsSleeping()) << "still for longer than two seconds";
+    ASSERT_TRUE(crateBody->IsSleeping());
+    paddle->transform().SetPosition({-0.95f, 0.5f, 0});  // into the crate
+    world.Frame(0.02);
+    EXPECT_FALSE(rb->IsSleeping());
+    world.Frame(0.02);
+    EXPECT_FALSE(crateBody->IsSleeping()) << "what it touches wakes";
+}
+
 TEST_F(Rigidbodies, MovingADynamicBodysTransformTeleportsIt) {
     GameObject* crate = Crate("Crate", {0, 0.5f, 0});
     Body(crate);
