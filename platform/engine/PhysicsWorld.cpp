@@ -387,9 +387,11 @@ Rigidbody* PhysicsWorld::ResolveOwner(const Collider& c) {
 
 namespace {
 
+// Inactive ones too: while an object is being switched off its colliders are still registered until
+// their own OnDisable.
 void RegisteredCollidersBelow(GameObject& go, std::vector<Collider*>& out) {
     out.clear();
-    go.GetComponentsInChildren<Collider>(out, false);
+    go.GetComponentsInChildren<Collider>(out, true);
 }
 
 }  // namespace
@@ -673,6 +675,7 @@ void PhysicsWorld::PlaceCollider(PhysicsBody& b) {
 void PhysicsWorld::BuildRigid(PhysicsBody& b) {
     Rigidbody& rb = *b.rigidbody;
     const Transform& bt = rb.transform();
+    const bool movedByHand = b.object && bt.changeStamp() != b.stamp;
     Unwatch(b);
     Watch(b, bt);
     b.stamp = CleanStamp(bt);
@@ -730,6 +733,10 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
         body->setAngularVelocity(ToBt(rb._angularVelocity));
     } else {
         b.object->setCollisionShape(root);
+        if (movedByHand) {
+            b.object->setWorldTransform(PoseOf(bt));
+            b.object->setInterpolationWorldTransform(b.object->getWorldTransform());
+        }
     }
     b.shapes = std::move(shapes);  // the old shapes go only now that nothing points to them
     ApplySettings(b);
@@ -754,6 +761,8 @@ void PhysicsWorld::AddToBullet(PhysicsBody& b) {
         r->forceActivationState(state);  // and puts kinematic bodies to sleep
     } else {
         _impl->world.addCollisionObject(b.object.get(), group, mask);
+        // A static collider never moves by itself: Bullet leaves its box alone until it is moved.
+        if (b.kind == Kind::Static) b.object->setActivationState(ISLAND_SLEEPING);
     }
     b.inWorld = true;
     b.needsFilter = false;

@@ -144,6 +144,18 @@ TEST_F(Rigidbodies, MovingADynamicBodysTransformTeleportsIt) {
     EXPECT_GT(p.y, 3.9f);
 }
 
+TEST_F(Rigidbodies, ScalingABodyGrowsItsShapeAndKeepsAMoveMadeWithIt) {
+    GameObject* crate = Crate("Crate", {0, 0.5f, 0});
+    Body(crate);
+    world.Frames(20, 0.02);
+    crate->transform().SetLocalScale(glm::vec3(2));
+    crate->transform().SetPosition({5, 1, 0});
+    world.Frames(50, 0.02);
+    const glm::vec3 p = crate->transform().position();
+    EXPECT_NEAR(p.x, 5, 0.01f);
+    EXPECT_NEAR(p.y, 1, 0.02f) << "a 2 m crate rests 1 m up";
+}
+
 TEST_F(Rigidbodies, KinematicMovePositionPushesDynamicBodies) {
     GameObject* pusher = Box("Pusher", {-2, 0.5f, 0}, {1, 1, 1});
     Rigidbody* rb = Body(pusher);
