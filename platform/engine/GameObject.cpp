@@ -61,7 +61,9 @@ void GameObject::SetLayer(int layer) {
         Log::Error("Layer {0} of '{1}' is outside 0..31.", layer, _name);
         return;
     }
+    if (_layer == layer) return;
     _layer = layer;
+    _transform->ListIfWatched();  // what mirrors the object (its physics filter) hears of it
 }
 
 void GameObject::SetActive(bool value) {

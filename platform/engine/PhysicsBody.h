@@ -10,11 +10,14 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/engine/Object.h"
+
 namespace Engine {
 
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 inline btVector3 ToBt(const glm::vec3& v) {
     return {v.x, v.y, v.z};
@@ -28,6 +31,28 @@ inline btQuaternion ToBt(const glm::quat& q) {
 inline glm::quat ToGlm(const btQuaternion& q) {
     return {q.w(), q.x(), q.y(), q.z()};
 }
+
+// Bullet walks all its objects several times a step, sleeping ones included; kept side by side in
+// memory those walks stay cheap. Slots are reused in address order.
+class BulletObjectPool {
+public:
+    BulletObjectPool() = default;
+    BulletObjectPool(const BulletObjectPool&) = delete;
+    BulletObjectPool& operator=(const BulletObjectPool&) = delete;
+    ~BulletObjectPool();
+    void* Allocate();
+    void Release(void* slot) { _free.push_back(slot); }
+
+private:
+    std::vector<void*> _chunks;
+    std::vector<void*> _free;
+};
+
+struct PooledDelete {
+    BulletObjectPool* pool = nullptr;
+    void operator()(btCollisionObject* o) const;
+};
+using PooledObject = std::unique_ptr<btCollisionObject, PooledDelete>;
 
 struct PhysicsBody {
     enum class Kind : uint8_t { Rigid, Static, Trigger };
@@ -59,23 +84,28 @@ struct PhysicsBody {
     PhysicsBody* owner = nullptr;      // Trigger: the rigid body it rides on, or null
     GameObject* gameObject = nullptr;  // whose transform and layer the Bullet object follows
     std::vector<Part> parts;           // Rigid: its solid colliders, in compound child order
+    // The transforms it follows, by address (the key of the world's watch list) and by handle.
+    std::vector<std::pair<const Transform*, Ref<Transform>>> watching;
 
-    std::unique_ptr<btCollisionObject> object;
+    PooledObject object;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;  // every shape it owns, the root shape last
     std::unique_ptr<Motion> motion;
 
     uint64_t stamp = 0;  // the transform's change stamp when last pushed or written back
     glm::vec3 scale{1.f};
     int layer = -1;  // the layer its filter was made for
-    int index = -1;  // place in the world's list
     bool inWorld = false;
     bool queued = false;       // waits in the world's queue
+    bool touched = false;      // waits to be brought up to date
     bool needsBuild = true;    // shape (and for a new body, the Bullet object) to be made
     bool needsFilter = false;  // filter group and mask, or the kind of pairs it may have, changed
-    bool dead = false;         // its component went; only the queue may touch it
+    bool needsReAdd = false;   // turned kinematic or dynamic: Bullet sorts bodies when they are added
+    bool inAwakeList = false;  // kinematic and watched until it sleeps
+    bool movedThisStep = false;
+    float still = 0;    // seconds a kinematic body has not moved
+    bool dead = false;  // its component went; only the queue may touch it
 
     btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
-    bool HasRigidbody() const { return kind == Kind::Rigid || owner != nullptr; }
     // The collider a contact names: a child index of the compound, or the only collider.
     Collider* ColliderAt(int childIndex) const;
 };

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
+#include <new>
+#include <unordered_map>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 
@@ -186,6 +189,39 @@ struct PhysicsWorld::TriggerEvent {
     bool aHears = true, bHears = true;
 };
 
+namespace {
+constexpr size_t kSlotSize =
+    (std::max(sizeof(btRigidBody), sizeof(btPairCachingGhostObject)) + 63) & ~size_t{63};
+constexpr size_t kSlotsPerChunk = 256;
+
+template <class T, class... A>
+PooledObject MakePooled(BulletObjectPool& pool, A&&... args) {
+    static_assert(sizeof(T) <= kSlotSize && alignof(T) <= 64);
+    return PooledObject(new (pool.Allocate()) T(std::forward<A>(args)...), PooledDelete{&pool});
+}
+}  // namespace
+
+BulletObjectPool::~BulletObjectPool() {
+    for (void* c : _chunks) std::free(c);
+}
+
+void* BulletObjectPool::Allocate() {
+    if (_free.empty()) {
+        auto* chunk = static_cast<std::byte*>(std::aligned_alloc(64, kSlotSize * kSlotsPerChunk));
+        if (!chunk) throw std::bad_alloc();
+        _chunks.push_back(chunk);
+        for (size_t i = kSlotsPerChunk; i-- > 0;) _free.push_back(chunk + i * kSlotSize);
+    }
+    void* slot = _free.back();
+    _free.pop_back();
+    return slot;
+}
+
+void PooledDelete::operator()(btCollisionObject* o) const {
+    o->~btCollisionObject();
+    pool->Release(o);
+}
+
 void PhysicsBody::Motion::getWorldTransform(btTransform& t) const {
     // Kinematic bodies are placed on the Bullet body itself (teleports and MovePosition), so Bullet
     // reading the placement back finds it unchanged.
@@ -195,7 +231,7 @@ void PhysicsBody::Motion::getWorldTransform(btTransform& t) const {
 Collider* PhysicsBody::ColliderAt(int childIndex) const {
     if (kind != Kind::Rigid) return collider;
     if (childIndex >= 0 && childIndex < static_cast<int>(parts.size())) return parts[childIndex].collider;
-    return parts.size() == 1 ? parts[0].collider : nullptr;
+    return parts.size() == 1 ? parts[0].collider : nullptr;  // null for a collider that left
 }
 
 // ===================================================================================================
@@ -212,13 +248,21 @@ struct PhysicsWorld::Impl {
     PairFilter filter;
     btEmptyShape empty;  // the shape of a rigid body without colliders
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    BulletObjectPool pool;  // before the bodies, which give their objects back to it
 
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in order of creation
     std::vector<PhysicsBody*> queue;                   // to build, rebuild or remove before the next step
     std::vector<PhysicsBody*> moved;                   // dynamic bodies Bullet moved in the last step
     std::vector<PhysicsBody*> kinematicMoves;          // kinematic bodies sent on by MovePosition
+    std::vector<PhysicsBody*> awakeKinematic;          // kinematic bodies Bullet is not putting to sleep
+    std::vector<PhysicsBody*> triggers;                // in order of creation
     std::vector<TriggerPair> pairs;                    // trigger contacts of the last step, by key
     btAlignedObjectArray<btPersistentManifold*> manifolds;  // scratch
+    // Which bodies follow which transforms; only bodies whose transforms changed are visited.
+    std::unordered_map<const Transform*, std::vector<PhysicsBody*>> watchers;
+    std::vector<Ref<Transform>> changed;  // scratch
+    std::vector<PhysicsBody*> touched;    // to bring up to date before the next step or query
+    size_t deadCount = 0;                 // dead bodies still in `bodies`
 
     glm::vec3 gravity{0.f, -9.81f, 0.f};
     float dampingStep = 0;  // the fixed step the damping factors were made for
@@ -314,7 +358,10 @@ void PhysicsWorld::SetGravity(const glm::vec3& g) {
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     if (_matrix.Collides(a, b) == collide) return;
     _matrix.Set(a, b, collide);
-    for (auto& body : _impl->bodies) body->needsFilter = true;
+    for (auto& body : _impl->bodies) {
+        body->needsFilter = true;
+        Touch(*body);
+    }
 }
 
 int PhysicsWorld::objectCount() const {
@@ -340,9 +387,11 @@ Rigidbody* PhysicsWorld::ResolveOwner(const Collider& c) {
 
 namespace {
 
+// Inactive ones too: while an object is being switched off its colliders are still registered until
+// their own OnDisable.
 void RegisteredCollidersBelow(GameObject& go, std::vector<Collider*>& out) {
     out.clear();
-    go.GetComponentsInChildren<Collider>(out, false);
+    go.GetComponentsInChildren<Collider>(out, true);
 }
 
 }  // namespace
@@ -420,6 +469,14 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 
 void PhysicsWorld::ColliderChanged(Collider& c) {
     if (!c._registered) return;
+    PhysicsBody* body = c._body;
+    const bool partOfBody = c._attached && !c._isTrigger;
+    if (body && ResolveOwner(c) == c._attached && (body->kind == Kind::Rigid) == partOfBody &&
+        (body->kind == Kind::Trigger) == c._isTrigger) {
+        body->needsBuild = true;  // same body, new shape
+        Queue(_impl->queue, body);
+        return;
+    }
     Detach(c);
     Attach(c);
 }
@@ -438,6 +495,7 @@ void PhysicsWorld::Attach(Collider& c) {
     body->collider = &c;
     body->gameObject = &c.gameObject();
     _impl->bodies.push_back(std::move(owned));
+    if (body->kind == Kind::Trigger) _impl->triggers.push_back(body);
     c._body = Queue(_impl->queue, body);
 }
 
@@ -447,6 +505,9 @@ void PhysicsWorld::Detach(Collider& c) {
     c._attached = nullptr;
     if (!body) return;
     if (body->kind == Kind::Rigid) {
+        // The collider may be gone before the body is rebuilt: nothing reaches it through the body.
+        for (auto& part : body->parts)
+            if (part.collider == &c) part.collider = nullptr;
         body->needsBuild = true;
         Queue(_impl->queue, body);
     } else {
@@ -460,6 +521,7 @@ void PhysicsWorld::Rehome(Collider& c) {
 }
 
 void PhysicsWorld::Kill(PhysicsBody& body) {
+    Unwatch(body);
     body.dead = true;
     body.rigidbody = nullptr;
     body.collider = nullptr;
@@ -478,8 +540,24 @@ void PhysicsWorld::RigidbodySettingsChanged(Rigidbody& rb, bool kindChanged) {
     r->setLinearVelocity(btVector3(0, 0, 0));
     r->setAngularVelocity(btVector3(0, 0, 0));
     r->setInterpolationWorldTransform(r->getWorldTransform());
-    if (!rb._isKinematic) r->activate(true);
-    body->needsFilter = true;  // a dynamic body meets what a kinematic one does not
+    Wake(*body);
+    // Bullet keeps kinematic bodies apart from moving ones, and a dynamic body meets what a kinematic
+    // one does not: the body goes back into the world anew before the next step.
+    body->needsReAdd = true;
+    Touch(*body);
+}
+
+void PhysicsWorld::Wake(PhysicsBody& b) {
+    btRigidBody* r = b.rigid();
+    r->activate(true);
+    if (!r->isKinematicObject()) return;
+    // Bullet never puts kinematic bodies outside its list of moving ones to sleep; this world does,
+    // once they have kept still for as long as Bullet waits with moving ones.
+    b.still = 0;
+    if (!b.inAwakeList) {
+        b.inAwakeList = true;
+        _impl->awakeKinematic.push_back(&b);
+    }
 }
 
 void PhysicsWorld::PushTransform(Rigidbody& rb) {
@@ -494,6 +572,7 @@ void PhysicsWorld::QueueKinematicMove(Rigidbody& rb) {
     if (std::find(_impl->kinematicMoves.begin(), _impl->kinematicMoves.end(), body) ==
         _impl->kinematicMoves.end())
         _impl->kinematicMoves.push_back(body);
+    Wake(*body);
 }
 
 // ===================================================================================================
@@ -511,15 +590,26 @@ void PhysicsWorld::Flush() {
             b->queued = false;
             if (!b->dead) continue;
             anyDead = true;
+            ++_impl->deadCount;
             if (b->inWorld) _impl->world.removeCollisionObject(b->object.get());
             b->inWorld = false;
+            b->object.reset();
+            b->motion.reset();
+            b->shapes.clear();
         }
         for (PhysicsBody* b : work)
             if (!b->dead && b->needsBuild) Build(*b);
     }
-    if (anyDead) {
-        std::erase_if(_impl->kinematicMoves, [](PhysicsBody* b) { return b->dead; });
+    // Nothing walks all bodies each step, so the dead ones (skipped wherever they are met) are swept
+    // out now and then.
+    if (anyDead && _impl->deadCount > 64 && _impl->deadCount * 4 > _impl->bodies.size()) {
+        auto dead = [](PhysicsBody* b) { return b->dead; };
+        std::erase_if(_impl->kinematicMoves, dead);
+        std::erase_if(_impl->awakeKinematic, dead);
+        std::erase_if(_impl->triggers, dead);
+        std::erase_if(_impl->touched, dead);
         std::erase_if(_impl->bodies, [](const std::unique_ptr<PhysicsBody>& b) { return b->dead; });
+        _impl->deadCount = 0;
     }
 }
 
@@ -546,6 +636,8 @@ void PhysicsWorld::BuildCollider(PhysicsBody& b) {
     b.inWorld = false;
     b.scale = scale;
     b.layer = c.gameObject().layer();
+    Unwatch(b);
+    Watch(b, t);
     b.stamp = CleanStamp(t);
     b.owner = b.kind == Kind::Trigger && c.attachedRigidbody() ? c.attachedRigidbody()->_body : nullptr;
     if (!shape) {
@@ -555,13 +647,13 @@ void PhysicsWorld::BuildCollider(PhysicsBody& b) {
     }
     if (!b.object) {
         if (b.kind == Kind::Trigger) {
-            auto ghost = std::make_unique<btPairCachingGhostObject>();
-            ghost->setCollisionFlags(ghost->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-            ghost->forceActivationState(DISABLE_DEACTIVATION);  // a trigger is always looking
-            b.object = std::move(ghost);
+            b.object = MakePooled<btPairCachingGhostObject>(_impl->pool);
+            b.object->setCollisionFlags(b.object->getCollisionFlags() |
+                                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            b.object->forceActivationState(DISABLE_DEACTIVATION);  // a trigger is always looking
         } else {
             btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape.get());
-            b.object = std::make_unique<btRigidBody>(info);
+            b.object = MakePooled<btRigidBody>(_impl->pool, info);
         }
         b.object->setUserPointer(&b);
     }
@@ -583,6 +675,9 @@ void PhysicsWorld::PlaceCollider(PhysicsBody& b) {
 void PhysicsWorld::BuildRigid(PhysicsBody& b) {
     Rigidbody& rb = *b.rigidbody;
     const Transform& bt = rb.transform();
+    const bool movedByHand = b.object && bt.changeStamp() != b.stamp;
+    Unwatch(b);
+    Watch(b, bt);
     b.stamp = CleanStamp(bt);
     b.layer = rb.gameObject().layer();
     const glm::vec3 bodyPos = bt.position();
@@ -608,6 +703,7 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
         placements.emplace_back(ToBt(part.rotation), ToBt(part.position + part.rotation * offset));
         shapes.push_back(std::move(shape));
         b.parts.push_back(part);
+        if (&ct != &bt) Watch(b, ct);
     }
 
     btCollisionShape* root = &_impl->empty;
@@ -627,7 +723,7 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
     if (!b.object) {
         btRigidBody::btRigidBodyConstructionInfo info(rb._mass, nullptr, root);
         info.m_startWorldTransform = PoseOf(bt);
-        b.object = std::make_unique<btRigidBody>(info);
+        b.object = MakePooled<btRigidBody>(_impl->pool, info);
         btRigidBody* body = b.rigid();
         body->setUserPointer(&b);
         // Bullet reads the placement back through the motion state, which asks the body itself.
@@ -637,11 +733,19 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
         body->setAngularVelocity(ToBt(rb._angularVelocity));
     } else {
         b.object->setCollisionShape(root);
+        if (movedByHand) {
+            b.object->setWorldTransform(PoseOf(bt));
+            b.object->setInterpolationWorldTransform(b.object->getWorldTransform());
+        }
     }
     b.shapes = std::move(shapes);  // the old shapes go only now that nothing points to them
     ApplySettings(b);
     AddToBullet(b);
-    if (rb._asleep) b.rigid()->setActivationState(ISLAND_SLEEPING);
+    if (rb._asleep) {
+        b.rigid()->setActivationState(ISLAND_SLEEPING);
+    } else if (rb._isKinematic) {
+        Wake(b);
+    }
     rb._asleep = false;  // from now on Bullet knows
 }
 
@@ -650,13 +754,19 @@ void PhysicsWorld::AddToBullet(PhysicsBody& b) {
     const int group = empty ? 0 : static_cast<int>(1u << b.layer);
     const int mask = empty ? 0 : static_cast<int>(_matrix.MaskOf(b.layer));
     if (b.kind == Kind::Rigid) {
-        _impl->world.addRigidBody(b.rigid(), group, mask);
-        ApplyGravity(b);  // adding resets a body's own gravity
+        btRigidBody* r = b.rigid();
+        const int state = r->getActivationState();
+        _impl->world.addRigidBody(r, group, mask);
+        ApplyGravity(b);                 // adding resets a body's own gravity
+        r->forceActivationState(state);  // and puts kinematic bodies to sleep
     } else {
         _impl->world.addCollisionObject(b.object.get(), group, mask);
+        // A static collider never moves by itself: Bullet leaves its box alone until it is moved.
+        if (b.kind == Kind::Static) b.object->setActivationState(ISLAND_SLEEPING);
     }
     b.inWorld = true;
     b.needsFilter = false;
+    b.needsReAdd = false;
 }
 
 void PhysicsWorld::ApplySettings(PhysicsBody& b) {
@@ -685,11 +795,10 @@ void PhysicsWorld::ApplyMass(PhysicsBody& b) {
     const Rigidbody& rb = *b.rigidbody;
     btRigidBody* r = b.rigid();
     if (rb._isKinematic) {
+        // Mass 0 marks it static as well: Bullet leaves it out of the walks over moving bodies, so a
+        // sleeping kinematic body costs next to nothing.
         r->setMassProps(0, btVector3(0, 0, 0));
-        // A kinematic body stays among Bullet's moving bodies (setting the mass to 0 marks it static),
-        // so it can fall asleep and turn dynamic again without leaving the world.
-        r->setCollisionFlags((r->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
-                             ~btCollisionObject::CF_STATIC_OBJECT);
+        r->setCollisionFlags(r->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     } else {
         btVector3 inertia(0, 0, 0);
         const btCollisionShape* shape = r->getCollisionShape();
@@ -750,33 +859,77 @@ void PhysicsWorld::Step(float seconds) {
     _impl->stepping = false;
     _impl->aabbsStale = true;
     WriteBack();
+    SettleKinematic(seconds);
     UpdateTriggers();
 }
 
 void PhysicsWorld::SyncInputs() {
-    // By index: rehoming a collider adds bodies.
-    for (size_t i = 0; i < _impl->bodies.size(); ++i) {
-        PhysicsBody& b = *_impl->bodies[i];
-        if (b.dead || !b.object) continue;
-        const Transform& t = b.gameObject->transform();
-        if (b.kind == Kind::Rigid) {
-            CheckParts(b);
-        } else if (t.changeStamp() != b.stamp) {
-            if (!Near(t.lossyScale(), b.scale, 1e-6f)) b.needsBuild = true;
-            if (ResolveOwner(*b.collider) != b.collider->attachedRigidbody()) {
-                Rehome(*b.collider);  // moved under another body; this one is gone now
-                continue;
-            }
+    Transform::TakeWatchedChanges(_impl->changed);
+    for (auto& ref : _impl->changed) {
+        const Transform* t = ref.Get();
+        if (!t) continue;
+        auto it = _impl->watchers.find(t);
+        if (it == _impl->watchers.end()) continue;
+        for (PhysicsBody* b : it->second) Touch(*b);
+    }
+    // In the order the changes came; bringing one body up to date can touch others (rehoming).
+    while (!_impl->touched.empty()) {
+        std::vector<PhysicsBody*> work;
+        work.swap(_impl->touched);
+        for (PhysicsBody* b : work) {
+            b->touched = false;
+            if (!b->dead && b->object) Sync(*b);
         }
-        if (b.needsBuild) {
-            Build(b);
-            continue;
-        }
-        if (b.gameObject->layer() != b.layer) b.needsFilter = true;
-        if (b.needsFilter) RefreshFilter(b);
-        if (t.changeStamp() != b.stamp) Teleport(b);
     }
     Flush();  // bodies that rehoming queued
+}
+
+void PhysicsWorld::Sync(PhysicsBody& b) {
+    const Transform& t = b.gameObject->transform();
+    if (b.kind == Kind::Rigid) {
+        CheckParts(b);
+    } else if (t.changeStamp() != b.stamp) {
+        if (!Near(t.lossyScale(), b.scale, 1e-6f)) b.needsBuild = true;
+        if (ResolveOwner(*b.collider) != b.collider->attachedRigidbody()) {
+            Rehome(*b.collider);  // moved under another body; this one is gone now
+            return;
+        }
+    }
+    if (b.dead) return;
+    if (b.needsBuild) {
+        Build(b);
+        return;
+    }
+    if (b.gameObject->layer() != b.layer) b.needsFilter = true;
+    if (b.needsFilter || b.needsReAdd) RefreshFilter(b);
+    if (t.changeStamp() != b.stamp) Teleport(b);
+}
+
+void PhysicsWorld::Touch(PhysicsBody& b) {
+    if (b.touched) return;
+    b.touched = true;
+    _impl->touched.push_back(&b);
+}
+
+void PhysicsWorld::Watch(PhysicsBody& b, const Transform& t) {
+    auto& list = _impl->watchers[&t];
+    if (std::find(list.begin(), list.end(), &b) != list.end()) return;
+    list.push_back(&b);
+    b.watching.push_back({&t, Ref<Transform>(const_cast<Transform*>(&t))});
+    const_cast<Transform&>(t).SetWatched(true);
+}
+
+void PhysicsWorld::Unwatch(PhysicsBody& b) {
+    for (auto& [key, ref] : b.watching) {
+        auto it = _impl->watchers.find(key);
+        if (it == _impl->watchers.end()) continue;
+        std::erase(it->second, &b);
+        if (!it->second.empty()) continue;
+        _impl->watchers.erase(it);
+        // The transform may be gone, and another one born at its address: only a live one is told.
+        if (Transform* t = ref.Get(); t == key) t->SetWatched(false);
+    }
+    b.watching.clear();
 }
 
 void PhysicsWorld::CheckParts(PhysicsBody& b) {
@@ -785,6 +938,7 @@ void PhysicsWorld::CheckParts(PhysicsBody& b) {
     glm::vec3 bodyPos{0.f};
     glm::quat bodyInv{1, 0, 0, 0};
     for (auto& part : b.parts) {
+        if (!part.collider) continue;  // its collider left; the body is rebuilt
         const Transform& ct = part.collider->transform();
         if (ct.changeStamp() == part.stamp) continue;
         if (ResolveOwner(*part.collider) != b.rigidbody) {
@@ -808,6 +962,12 @@ void PhysicsWorld::CheckParts(PhysicsBody& b) {
 void PhysicsWorld::RefreshFilter(PhysicsBody& b) {
     b.layer = b.gameObject->layer();
     b.needsFilter = false;
+    if (b.needsReAdd && b.inWorld) {
+        _impl->world.removeRigidBody(b.rigid());
+        AddToBullet(b);
+        return;
+    }
+    b.needsReAdd = false;
     btBroadphaseProxy* proxy = b.object->getBroadphaseHandle();
     if (!b.inWorld || !proxy) return;
     if (b.object->getCollisionShape() != &_impl->empty) {
@@ -825,23 +985,29 @@ void PhysicsWorld::Teleport(PhysicsBody& b) {
         const btTransform pose = PoseOf(t);
         r->setWorldTransform(pose);
         r->setInterpolationWorldTransform(pose);  // a teleport, not a motion: no velocity from it
-        r->activate(true);
+        Wake(b);
+        b.movedThisStep = true;
         std::erase(_impl->kinematicMoves, &b);
     } else {
         PlaceCollider(b);
     }
     if (b.inWorld) _impl->world.updateSingleAabb(b.object.get());
     b.stamp = CleanStamp(t);
-    for (auto& part : b.parts) part.stamp = CleanStamp(part.collider->transform());
+    for (auto& part : b.parts)
+        if (part.collider) part.stamp = CleanStamp(part.collider->transform());
 }
 
 void PhysicsWorld::WriteBack() {
     auto write = [](PhysicsBody& b) {
         const btTransform& x = b.object->getWorldTransform();
         Transform& t = b.gameObject->transform();
+        // The body's own move is no news to it; what rides on it (triggers, children) still hears.
+        t.SetWatched(false);
         t.SetPositionAndRotation(ToGlm(x.getOrigin()), ToGlm(x.getRotation()));
+        t.SetWatched(true);
         b.stamp = CleanStamp(t);
-        for (auto& part : b.parts) part.stamp = CleanStamp(part.collider->transform());
+        for (auto& part : b.parts)
+            if (part.collider) part.stamp = CleanStamp(part.collider->transform());
     };
     for (PhysicsBody* b : _impl->moved)
         if (!b->dead) write(*b);
@@ -851,6 +1017,25 @@ void PhysicsWorld::WriteBack() {
     _impl->kinematicMoves.clear();
 }
 
+void PhysicsWorld::SettleKinematic(float seconds) {
+    // Bullet's own wait before a still body sleeps, in seconds.
+    constexpr float kStillBeforeSleep = 2;
+    std::erase_if(_impl->awakeKinematic, [&](PhysicsBody* b) {
+        btRigidBody* r = b->object ? b->rigid() : nullptr;
+        const bool moved = b->movedThisStep;
+        b->movedThisStep = false;
+        if (b->dead || !r || !r->isKinematicObject() || r->getActivationState() == ISLAND_SLEEPING) {
+            b->inAwakeList = false;
+            return true;
+        }
+        b->still = moved ? 0 : b->still + seconds;
+        if (b->still < kStillBeforeSleep) return false;
+        r->setActivationState(ISLAND_SLEEPING);
+        b->inAwakeList = false;
+        return true;
+    });
+}
+
 // ===================================================================================================
 // [SECTION] trigger events
 // ===================================================================================================
@@ -858,9 +1043,9 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::UpdateTriggers() {
     std::vector<TriggerPair> now;
     auto* worldPairs = _impl->world.getPairCache();
-    for (auto& owned : _impl->bodies) {
-        PhysicsBody& trigger = *owned;
-        if (trigger.kind != Kind::Trigger || !trigger.inWorld) continue;
+    for (PhysicsBody* t : _impl->triggers) {
+        PhysicsBody& trigger = *t;
+        if (trigger.dead || !trigger.inWorld) continue;
         auto* ghost = static_cast<btPairCachingGhostObject*>(trigger.object.get());
         auto& overlaps = ghost->getOverlappingPairCache()->getOverlappingPairArray();
         for (int i = 0; i < overlaps.size(); ++i) {

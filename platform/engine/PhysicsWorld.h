@@ -24,6 +24,7 @@ namespace Engine {
 
 class Collider;
 class Rigidbody;
+class Transform;
 struct PhysicsBody;
 struct RaycastHit;
 enum class QueryTriggerInteraction;
@@ -62,6 +63,8 @@ public:
     void PushTransform(Rigidbody& rb);
     // A kinematic body was given a new placement on its Bullet body; its transform follows the step.
     void QueueKinematicMove(Rigidbody& rb);
+    // Wakes a body; a kinematic one is watched until it has kept still long enough to sleep again.
+    void Wake(PhysicsBody& body);
     void AddCollider(Collider& c);
     void RemoveCollider(Collider& c);
     void ColliderChanged(Collider& c);
@@ -91,10 +94,15 @@ private:
 
     // --- the step ---
     void SyncInputs();
+    void Sync(PhysicsBody& b);
+    void Touch(PhysicsBody& b);
+    void Watch(PhysicsBody& b, const Transform& t);
+    void Unwatch(PhysicsBody& b);
     void CheckParts(PhysicsBody& b);
     void RefreshFilter(PhysicsBody& b);
     void Teleport(PhysicsBody& b);
     void WriteBack();
+    void SettleKinematic(float seconds);
     void UpdateTriggers();
     void Deliver(const std::vector<TriggerEvent>& events);
 

@@ -225,7 +225,6 @@ void Rigidbody::MovePosition(const glm::vec3& p) {
     btTransform x = r->getWorldTransform();
     x.setOrigin(ToBt(p));
     r->setWorldTransform(x);  // Bullet takes the motion from the last placement to this one
-    r->activate(true);
     World::Current().Service<PhysicsWorld>().QueueKinematicMove(*this);
 }
 
@@ -236,7 +235,6 @@ void Rigidbody::MoveRotation(const glm::quat& q) {
     btTransform x = r->getWorldTransform();
     x.setRotation(ToBt(glm::normalize(q)));
     r->setWorldTransform(x);
-    r->activate(true);
     World::Current().Service<PhysicsWorld>().QueueKinematicMove(*this);
 }
 
@@ -302,7 +300,7 @@ void Rigidbody::Sleep() {
 
 void Rigidbody::WakeUp() {
     _asleep = false;
-    if (PhysicsBody* b = Live()) b->rigid()->activate(true);
+    if (PhysicsBody* b = Live()) World::Current().Service<PhysicsWorld>().Wake(*b);
 }
 
 bool Rigidbody::IsSleeping() const {

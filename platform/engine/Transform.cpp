@@ -8,6 +8,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessWide.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneSystem.h"
 #include "platform/engine/World.h"
@@ -16,6 +17,7 @@ namespace Engine {
 
 namespace {
 uint64_t g_stamp = 0;  // grows with every change of any transform
+ProcessWide<std::vector<Ref<Transform>>> g_watchedChanges;
 constexpr float kDeg = 57.29577951308232f;
 }  // namespace
 
@@ -29,6 +31,8 @@ void Transform::Invalidate() {
     _stamp = ++g_stamp;
     hasChanged = true;
     _dirty = true;
+    ListIfWatched();
+    // A dirty child was listed when it became dirty, if watched: taking the list settles it.
     for (auto& child : gameObject()._children) {
         Transform& t = child->transform();
         if (!t._dirty)
@@ -40,6 +44,28 @@ void Transform::Invalidate() {
 
 uint64_t Transform::changeStamp() const {
     return _stamp;
+}
+
+void Transform::ListIfWatched() {
+    if (!_watched || _listed) return;
+    _listed = true;
+    g_watchedChanges->emplace_back(this);
+}
+
+void Transform::SetWatched(bool watched) {
+    _watched = watched;
+    if (watched) Recompute();  // settled, so the next change reaches it and lists it
+}
+
+void Transform::TakeWatchedChanges(std::vector<Ref<Transform>>& out) {
+    out.clear();
+    out.swap(*g_watchedChanges);
+    for (auto& ref : out) {
+        if (Transform* t = ref.Get()) {
+            t->_listed = false;
+            t->Recompute();
+        }
+    }
 }
 
 void Transform::Recompute() const {

@@ -3,6 +3,7 @@
 // Coordinates are left-handed: x right, y up, z forward; angles in degrees, applied z, then x, then y.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -73,12 +74,22 @@ public:
     uint64_t changeStamp() const;
     bool hasChanged = false;  // set on every change; whoever reads it clears it
 
+    // --- watching ---
+    // A system that mirrors transforms (the physics world) watches them instead of visiting them all:
+    // once a watched transform's world placement changes (its own or an ancestor's), or its object's
+    // layer does, it is listed until the next TakeWatchedChanges. Taking the list settles every
+    // transform on it, so each later change lists it again.
+    void SetWatched(bool watched);
+    bool watched() const { return _watched; }
+    static void TakeWatchedChanges(std::vector<Ref<Transform>>& out);
+
 private:
     friend class GameObject;
     friend class SceneBuild;
     friend class SceneSystem;
     Transform() = default;
     void Invalidate();
+    void ListIfWatched();
     void Recompute() const;
 
     glm::vec3 _localPosition{0.f};
@@ -87,6 +98,8 @@ private:
     mutable glm::mat4 _world{1.f};
     mutable glm::quat _worldRotation{1.f, 0.f, 0.f, 0.f};
     mutable bool _dirty = true;
+    bool _watched = false;
+    bool _listed = false;  // on the list of watched changes
     uint64_t _stamp = 0;
 };
 

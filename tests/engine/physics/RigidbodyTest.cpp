@@ -114,6 +114,24 @@ TEST_F(Rigidbodies, KinematicBodyIgnoresForcesAndFollowsItsTransform) {
     EXPECT_TRUE(glm::all(glm::epsilonEqual(rb->position(), glm::vec3(3, 2, 0), 1e-5f)));
 }
 
+TEST_F(Rigidbodies, KinematicBodySleepsWhenStillAndWakesWhenMovedAndWakesWhatItTouches) {
+    GameObject* crate = Crate("Crate", {0, 0.5f, 0});
+    Rigidbody* crateBody = Body(crate);
+    GameObject* paddle = Box("Paddle", {-3, 0.5f, 0}, {1, 1, 1});
+    Rigidbody* rb = Body(paddle);
+    rb->SetIsKinematic(true);
+    world.Frame(0.02);
+    EXPECT_FALSE(rb->IsSleeping()) << "a new kinematic body starts awake";
+    world.Frames(150, 0.02);
+    EXPECT_TRUE(rb->IsSleeping()) << "still for longer than two seconds";
+    ASSERT_TRUE(crateBody->IsSleeping());
+    paddle->transform().SetPosition({-0.95f, 0.5f, 0});  // into the crate
+    world.Frame(0.02);
+    EXPECT_FALSE(rb->IsSleeping());
+    world.Frame(0.02);
+    EXPECT_FALSE(crateBody->IsSleeping()) << "what it touches wakes";
+}
+
 TEST_F(Rigidbodies, MovingADynamicBodysTransformTeleportsIt) {
     GameObject* crate = Crate("Crate", {0, 0.5f, 0});
     Body(crate);
@@ -124,6 +142,18 @@ TEST_F(Rigidbodies, MovingADynamicBodysTransformTeleportsIt) {
     EXPECT_NEAR(p.x, 6, 1e-4f);
     EXPECT_LT(p.y, 4) << "and it falls from there";
     EXPECT_GT(p.y, 3.9f);
+}
+
+TEST_F(Rigidbodies, ScalingABodyGrowsItsShapeAndKeepsAMoveMadeWithIt) {
+    GameObject* crate = Crate("Crate", {0, 0.5f, 0});
+    Body(crate);
+    world.Frames(20, 0.02);
+    crate->transform().SetLocalScale(glm::vec3(2));
+    crate->transform().SetPosition({5, 1, 0});
+    world.Frames(50, 0.02);
+    const glm::vec3 p = crate->transform().position();
+    EXPECT_NEAR(p.x, 5, 0.01f);
+    EXPECT_NEAR(p.y, 1, 0.02f) << "a 2 m crate rests 1 m up";
 }
 
 TEST_F(Rigidbodies, KinematicMovePositionPushesDynamicBodies) {
