@@ -13,7 +13,8 @@ const auto kLight = RegisterComponent<Light>("Light")
                         .Field("color", &Light::color)
                         .Field("intensity", &Light::intensity)
                         .Field("ambientColor", &Light::ambientColor)
-                        .Field("shadowStrength", &Light::shadowStrength);
+                        .Field("shadowStrength", &Light::shadowStrength)
+                        .Field("shadowColor", &Light::shadowColor);
 }  // namespace
 
 Light* Light::main() {

@@ -71,6 +71,7 @@ struct FramePlan {
     glm::vec3 lightDirection{0, -1, 0};  // the way the light travels
     Engine::Color lightColor, ambient;
     float shadowStrength = 0;
+    Engine::Color shadowColor;
 
     std::vector<InstanceData> instances;
     std::vector<Batch> batches;         // in drawing order: ground, opaque, transparent

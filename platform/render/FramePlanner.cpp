@@ -53,13 +53,15 @@ void UseLight(const Engine::RenderRegistry& registry, FramePlan& out) {
         out.lightColor = {light->color.r * k, light->color.g * k, light->color.b * k, 1};
         out.ambient = light->ambientColor;
         out.shadowStrength = light->shadowStrength;
+        out.shadowColor = light->shadowColor;
         return;
     }
-    const Engine::Light defaults;
+    using Engine::Light;
     out.lightDirection = Engine::Rotation::Euler({50, -30, 0}) * glm::vec3(0, 0, 1);
-    out.lightColor = defaults.color;
-    out.ambient = defaults.ambientColor;
-    out.shadowStrength = defaults.shadowStrength;
+    out.lightColor = Light::kDefaultColor;
+    out.ambient = Light::kDefaultAmbient;
+    out.shadowStrength = Light::kDefaultShadowStrength;
+    out.shadowColor = Light::kDefaultShadowColor;
 }
 
 // A soft round shadow on the ground plane under an object that is at least partly above it, fading

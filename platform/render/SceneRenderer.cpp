@@ -279,7 +279,7 @@ void SceneRenderer::DrawShadows(const FramePlan& plan, RenderStats& stats) {
     _shadow.Use();
     const glm::mat4 vp = plan.projection * plan.view;
     _gl.UniformMatrix4fv(_shadowViewProjection, 1, GL_FALSE, glm::value_ptr(vp));
-    _gl.Uniform3f(_shadowColor, 0.12f, 0.14f, 0.3f);
+    _gl.Uniform3f(_shadowColor, plan.shadowColor.r, plan.shadowColor.g, plan.shadowColor.b);
     _gl.BindVertexArray(_quadVao);
     _gl.VertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(ShadowInstance), Offset(0));
     _gl.VertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(ShadowInstance), Offset(sizeof(glm::vec4)));
