@@ -89,7 +89,8 @@ void ScriptedInput::Poll(InputFrame& frame) {
         f.reported = true;
         f.lastReported = f.position;
         frame.touches.push_back(t);
-        if (!f.down) f.id = -1;  // Ended is reported once
+        // Ended is reported once; a finger lifted before its Began was reported ends next frame.
+        if (t.phase == TouchPhase::Ended) f.id = -1;
     }
     std::erase_if(_fingers, [](const Finger& f) { return f.id == -1; });
     if (!frame.touches.empty()) frame.mousePosition = frame.touches.front().position;
