@@ -40,7 +40,7 @@ void Checker(Image& img) {
         for (int x = 0; x < img.width; ++x) {
             const bool light = ((x / (img.width / 2)) + (y / (img.height / 2))) % 2 == 0;
             uint8_t* p = img.pixel(x, y);
-            p[0] = p[1] = p[2] = light ? 255 : 230;
+            p[0] = p[1] = p[2] = light ? 255 : 238;
             p[3] = 255;
         }
 }
