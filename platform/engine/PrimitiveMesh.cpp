@@ -157,7 +157,7 @@ Mesh Plane() {
 Mesh Coin() {
     // A raised rim around a slightly sunken, slightly darker face on both sides.
     MeshBuilder b("Coin");
-    const int seg = 40;
+    const int seg = 24;
     b.Lathe({{0.5f, -0.05f, {1, 0}}, {0.5f, 0.05f, {1, 0}}}, seg);
     for (float side : {1.f, -1.f}) {
         const glm::vec2 bevel = glm::normalize(glm::vec2(-0.02f, 0.03f));
@@ -267,7 +267,7 @@ std::array<Mesh, static_cast<size_t>(PrimitiveType::Count)> BuildAll() {
             Coin(),
             Ingot(),
             Gem(),
-            Sphere("Pearl", 32, 24),
+            Sphere("Pearl", 20, 14),  // kept light: levels show hundreds, a few dozen pixels wide
             Crystal(),
             BanknoteBundle(),
             Arrow()};

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShapeCase{PrimitiveType::Cube, glm::vec3{1, 1, 1}, true, 1.0, 1e-6},
         ShapeCase{PrimitiveType::Sphere, glm::vec3{1, 1, 1}, true, kPi / 6, 0.04},
-        ShapeCase{PrimitiveType::Pearl, glm::vec3{1, 1, 1}, true, kPi / 6, 0.02},
+        ShapeCase{PrimitiveType::Pearl, glm::vec3{1, 1, 1}, true, kPi / 6, 0.05},
         ShapeCase{PrimitiveType::Cylinder, glm::vec3{1, 2, 1}, true, kPi * 0.25 * 2, 0.02},
         ShapeCase{PrimitiveType::Cone, glm::vec3{1, 1, 1}, true, kPi * 0.25 / 3, 0.02},
         ShapeCase{PrimitiveType::Capsule, glm::vec3{1, 2, 1}, true, kPi * 0.25 + kPi / 6, 0.03},
