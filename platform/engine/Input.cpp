@@ -71,6 +71,11 @@ void ScriptedInput::FingerUp(int fingerId) {
         if (f.id == fingerId) f.down = false;
 }
 
+void ScriptedInput::FingerCancel(int fingerId) {
+    for (auto& f : _fingers)
+        if (f.id == fingerId && f.down) f.down = false, f.canceled = true;
+}
+
 void ScriptedInput::Poll(InputFrame& frame) {
     frame.held = _held;
     frame.touches.clear();
@@ -82,15 +87,15 @@ void ScriptedInput::Poll(InputFrame& frame) {
         if (!f.reported) {
             t.phase = TouchPhase::Began;
         } else if (!f.down) {
-            t.phase = TouchPhase::Ended;
+            t.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
         } else {
             t.phase = t.deltaPosition == glm::vec2(0.f) ? TouchPhase::Stationary : TouchPhase::Moved;
         }
         f.reported = true;
         f.lastReported = f.position;
         frame.touches.push_back(t);
-        // Ended is reported once; a finger lifted before its Began was reported ends next frame.
-        if (t.phase == TouchPhase::Ended) f.id = -1;
+        // Ended is reported once; a finger lifted before its Began was polled ends on the next poll.
+        if (!f.down && t.phase != TouchPhase::Began) f.id = -1;
     }
     std::erase_if(_fingers, [](const Finger& f) { return f.id == -1; });
     if (!frame.touches.empty()) frame.mousePosition = frame.touches.front().position;

@@ -113,6 +113,8 @@ public:
     void FingerDown(int fingerId, glm::vec2 position);
     void FingerMove(int fingerId, glm::vec2 position);
     void FingerUp(int fingerId);
+    // The system takes the finger away (an incoming call, say): reported once as Canceled.
+    void FingerCancel(int fingerId);
     void Poll(InputFrame& frame) override;
 
 private:
@@ -122,6 +124,7 @@ private:
         bool down;      // still touching
         bool reported;  // Began already delivered
         glm::vec2 lastReported;
+        bool canceled = false;
     };
     std::array<bool, static_cast<size_t>(KeyCode::Count)> _held{};
     std::vector<Finger> _fingers;

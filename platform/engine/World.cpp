@@ -439,8 +439,9 @@ void World::DestroyTree(GameObject& go) {
         for (auto& ch : g._children) collect(*ch);
     };
     collect(go);
+    // Index loops: a callback may add components.
     for (auto it = order.rbegin(); it != order.rend(); ++it)
-        for (auto& c : (*it)->_components) Disable(c.get());
+        for (size_t k = 0; k < (*it)->_components.size(); ++k) Disable((*it)->_components[k].get());
     for (GameObject* g : order) {
         g->_destroying = true;
         for (size_t k = 0; k < g->_components.size(); ++k) {

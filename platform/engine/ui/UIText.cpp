@@ -1,0 +1,26 @@
+#include "platform/engine/ui/UIText.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace Engine {
+
+namespace {
+const bool kAnchor = RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                                               {"UpperCenter", TextAnchor::UpperCenter},
+                                               {"UpperRight", TextAnchor::UpperRight},
+                                               {"MiddleLeft", TextAnchor::MiddleLeft},
+                                               {"MiddleCenter", TextAnchor::MiddleCenter},
+                                               {"MiddleRight", TextAnchor::MiddleRight},
+                                               {"LowerLeft", TextAnchor::LowerLeft},
+                                               {"LowerCenter", TextAnchor::LowerCenter},
+                                               {"LowerRight", TextAnchor::LowerRight}});
+const auto kText = RegisterComponent<UIText>("UIText")
+                       .Base<Graphic>()
+                       .Field("text", &UIText::text)
+                       .Field("font", &UIText::font)
+                       .Field("fontSize", &UIText::fontSize)
+                       .Field("alignment", &UIText::alignment)
+                       .Field("lineSpacing", &UIText::lineSpacing);
+}  // namespace
+
+}  // namespace Engine

@@ -1,0 +1,11 @@
+#include "sdk/RavSettingSo.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace RavSDK {
+
+namespace {
+const auto kRavSettingSo = Engine::RegisterStruct<RavSettingSo>().Field("AppKey", &RavSettingSo::AppKey);
+}  // namespace
+
+}  // namespace RavSDK
