@@ -34,6 +34,7 @@ namespace Render {
     X(PFNGLDEPTHMASKPROC, DepthMask)                               \
     X(PFNGLDISABLEPROC, Disable)                                   \
     X(PFNGLDISABLEVERTEXATTRIBARRAYPROC, DisableVertexAttribArray) \
+    X(PFNGLDRAWARRAYSPROC, DrawArrays)                             \
     X(PFNGLDRAWARRAYSINSTANCEDPROC, DrawArraysInstanced)           \
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)       \
     X(PFNGLENABLEPROC, Enable)                                     \
@@ -66,6 +67,7 @@ namespace Render {
     X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                       \
     X(PFNGLUNIFORM1FPROC, Uniform1f)                               \
     X(PFNGLUNIFORM1IPROC, Uniform1i)                               \
+    X(PFNGLUNIFORM2FPROC, Uniform2f)                               \
     X(PFNGLUNIFORM3FPROC, Uniform3f)                               \
     X(PFNGLUNIFORM4FPROC, Uniform4f)                               \
     X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                 \

@@ -9,13 +9,13 @@
 
 namespace Render {
 
-GlRenderer::GlRenderer(const GlApi& gl) : _gl(gl), _textures(gl), _scene(gl, _textures) {}
+GlRenderer::GlRenderer(const GlApi& gl) : _gl(gl), _textures(gl), _scene(gl, _textures), _ui(gl, _textures) {}
 
 GlRenderer::~GlRenderer() = default;
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(const GlApi& gl, std::string& error) {
     std::unique_ptr<GlRenderer> r(new GlRenderer(gl));
-    if (!r->_scene.Init(error)) return nullptr;
+    if (!r->_scene.Init(error) || !r->_ui.Init(error)) return nullptr;
     return r;
 }
 
@@ -36,6 +36,7 @@ void GlRenderer::RenderFrame() {
         _planner.Build(*cam, registry, viewport, _plan);
         _scene.Draw(_plan, _stats);
     }
+    _ui.Draw(w, h, _stats);
 }
 
 bool GlRenderer::ReadPixels(Image& out) const {

@@ -12,6 +12,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/UiRenderer.h"
 
 namespace Render {
 
@@ -34,6 +35,7 @@ private:
     const GlApi& _gl;
     TextureCache _textures;
     SceneRenderer _scene;
+    UiRenderer _ui;
     FramePlanner _planner;
     FramePlan _plan;
 };

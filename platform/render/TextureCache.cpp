@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/glm.hpp>
+
 #include "platform/engine/Assets.h"
 #include "platform/engine/Log.h"
 
@@ -56,9 +58,39 @@ void Dots(Image& img) {
         }
 }
 
+// White with soft-edged coverage in alpha: a rounded rectangle of corner radius `radius`, or a disc, or
+// a ring of width `ring` (0: filled).
+void Rounded(Image& img, float radius, float ring) {
+    const glm::vec2 half(img.width * 0.5f, img.height * 0.5f);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const glm::vec2 p = glm::abs(glm::vec2(x + 0.5f, y + 0.5f) - half);
+            const glm::vec2 q = p - (half - radius);
+            const float outside =
+                glm::length(glm::max(q, glm::vec2(0.f))) + std::min(std::max(q.x, q.y), 0.f) - radius;
+            float cover = std::clamp(0.5f - outside, 0.f, 1.f);
+            if (ring > 0) cover *= std::clamp(outside + ring + 0.5f, 0.f, 1.f);
+            uint8_t* px = img.pixel(x, y);
+            px[0] = px[1] = px[2] = 255;
+            px[3] = static_cast<uint8_t>(255 * cover);
+        }
+}
+
 }  // namespace
 
-bool TextureCache::MakeBuiltin(const std::string& name, Image& out) {
+bool TextureCache::MakeBuiltin(const std::string& name, Image& out, int* border) {
+    if (border) *border = 0;
+    if (name == "Builtin/RoundedRect") {
+        out = Image(64, 64);
+        Rounded(out, 24, 0);
+        if (border) *border = 24;
+        return true;
+    }
+    if (name == "Builtin/Circle" || name == "Builtin/Ring") {
+        out = Image(128, 128);
+        Rounded(out, 64, name == "Builtin/Ring" ? 10 : 0);
+        return true;
+    }
     if (name == "Builtin/White") {
         out = Image(4, 4);
         Fill(out, 255, 255, 255, 255);
@@ -84,7 +116,8 @@ TextureCache::TextureCache(const GlApi& gl) : _gl(gl) {
 }
 
 TextureCache::~TextureCache() {
-    for (auto& [path, t] : _byPath) Release(t);
+    for (auto* map : {&_repeating, &_clamped})
+        for (auto& [path, t] : *map) Release(t);
     Release(_white);
 }
 
@@ -123,19 +156,20 @@ void TextureCache::Release(Texture& texture) {
     texture = {};
 }
 
-const Texture& TextureCache::Get(const std::string& path) {
-    if (auto it = _byPath.find(path); it != _byPath.end()) return it->second.id ? it->second : _white;
+const Texture& TextureCache::Get(const std::string& path, bool repeat) {
+    auto& map = repeat ? _repeating : _clamped;
+    if (auto it = map.find(path); it != map.end()) return it->second.id ? it->second : _white;
     Image img;
     std::string error;
     Texture made;
-    if (MakeBuiltin(path, img)) {
-        made = Upload(img, true, true);
-    } else if (img.Load(Engine::Assets::Resolve(path), error)) {
-        made = Upload(img, true, true);
-    } else {
+    int border = 0;
+    if (MakeBuiltin(path, img, &border) || img.Load(Engine::Assets::Resolve(path), error)) {
+        made = Upload(img, repeat, true);
+        made.border = border;
+    } else if (!(repeat ? _clamped : _repeating).contains(path)) {
         Engine::Log::Warning("Texture '{0}' cannot be loaded: {1}", path, error);
     }
-    auto& slot = _byPath[path] = made;
+    auto& slot = map[path] = made;
     return slot.id ? slot : _white;
 }
 
