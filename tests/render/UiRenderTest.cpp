@@ -2,8 +2,10 @@
 // texts drawn in English and Chinese, canvas-group alpha, hierarchy order.
 #include "tests/render/OffscreenRender.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -95,6 +97,32 @@ TEST_F(UiRender, ChildrenDrawOverParentsAndTheUiOverTheScene) {
     EXPECT_GT(Count(img, button, {0xFF, 0xFF, 0xFF}, 30), 150) << "its white label on top of it";
     Engine::GameObject::Find("Upgrade Button")->SetActive(false);
     EXPECT_EQ(Count(Frame(), button, {0xFF, 0x7A, 0x2F}, 10), 0) << "switched off, neither is drawn";
+}
+
+TEST_F(UiRender, OneFrameShowsGroundObjectsTextAndAHalfFilledImage) {
+    const Render::Image img = Frame();
+    auto* cam = Engine::Camera::main();
+    auto at = [&](glm::vec3 world) { return At(img, glm::vec2(cam->WorldToScreenPoint(world))); };
+    EXPECT_TRUE(Near(at({-3, 0, 0}), {0x5A, 0xC8, 0x5A})) << "the ground";
+    EXPECT_TRUE(Near(at({-1.5f, 1.0f, -1}), {0xFF, 0x20, 0x20})) << "the red cube where it stands";
+    EXPECT_GT(Count(img, ScreenRect("Gold Text"), {0xFF, 0xFF, 0xFF}, 40), 40) << "text pixels";
+    const Engine::UIRect bar = ScreenRect("Progress Back");
+    EXPECT_TRUE(Near(At(img, {bar.min().x + bar.size.x * 0.4f, bar.center().y}), {0xFF, 0xC8, 0x3D}));
+    EXPECT_TRUE(Near(At(img, {bar.min().x + bar.size.x * 0.6f, bar.center().y}), {0x2B, 0x2F, 0x45}));
+}
+
+TEST_F(UiRender, WorldSpaceCanvasesAreSeenThroughTheMainCamera) {
+    auto* go = Engine::GameObject::Create("Sign");
+    go->AddComponent<Engine::Canvas>()->renderMode = Engine::RenderMode::WorldSpace;
+    go->GetComponent<Engine::RectTransform>()->SetSizeDelta({2, 1});  // metres
+    go->transform().SetLocalScale(glm::vec3(1.f));
+    go->transform().SetPosition({0, 1.5f, 2});
+    go->AddComponent<Engine::Image>()->color = Engine::Color(0.f, 0.f, 1.f, 1.f);
+    const Render::Image img = Frame();
+    const glm::vec3 centre = Engine::Camera::main()->WorldToScreenPoint({0, 1.5f, 2});
+    EXPECT_TRUE(Near(At(img, glm::vec2(centre)), {0, 0, 0xFF}));
+    const glm::vec3 beside = Engine::Camera::main()->WorldToScreenPoint({1.3f, 1.5f, 2});
+    EXPECT_FALSE(Near(At(img, glm::vec2(beside)), {0, 0, 0xFF})) << "1 m wide on each side, no more";
 }
 
 TEST_F(UiRender, UiBatchesAreCountedApartFromTheScene) {
