@@ -56,11 +56,11 @@ float MathUtil::DivToFloat(int data, int b) {
 }
 
 int MathUtil::Random(int min, int max) {
-    return Framework::SharedRandom::Next(min, max);
+    return Framework::Random::GetRandom(min, max);
 }
 
 float MathUtil::Random(float min, float max) {
-    const double r = Framework::SharedRandom::NextDouble();
+    const double r = Framework::Random::GetRandomDouble();
     return static_cast<float>(min + r * static_cast<double>(max - min));
 }
 

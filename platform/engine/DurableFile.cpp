@@ -105,6 +105,22 @@ bool DurableFile::Save(std::string_view text, std::string& error) {
     return true;
 }
 
+// Moves an unreadable file to "<file>.corrupt-N" under a name not yet taken, so that no later save
+// overwrites it; empty when it cannot be moved.
+std::string DurableFile::SetAside(const std::filesystem::path& file) {
+    std::filesystem::path aside;
+    for (int n = 1;; ++n) {
+        aside = file.string() + ".corrupt-" + std::to_string(n);
+        if (!Exists(aside)) break;
+    }
+    if (_ops->Rename(file, aside)) {
+        Log::Error("The file '{0}' cannot be read; it was kept as '{1}'.", file.string(), aside.string());
+        return aside.string();
+    }
+    Log::Error("The file '{0}' cannot be read and cannot be moved aside.", file.string());
+    return {};
+}
+
 DurableFile::Loaded DurableFile::Load(const std::function<bool(const std::string&)>& valid) {
     Loaded result;
     std::string text;
@@ -114,30 +130,18 @@ DurableFile::Loaded DurableFile::Load(const std::function<bool(const std::string
             result.text = std::move(text);
             return result;
         }
-        // Keep the unreadable file for whoever wants to look at it, under a name not yet taken.
-        std::filesystem::path aside;
-        for (int n = 1;; ++n) {
-            aside = _file.string() + ".corrupt-" + std::to_string(n);
-            if (!Exists(aside)) break;
-        }
-        if (_ops->Rename(_file, aside)) {
-            result.setAside = aside.string();
-            Log::Error("The file '{0}' cannot be read; it was kept as '{1}'.", _file.string(),
-                       aside.string());
-        } else {
-            Log::Error("The file '{0}' cannot be read and cannot be moved aside.", _file.string());
-        }
+        result.setAside = SetAside(_file);
     }
     const auto bak = backupPath();
     if (Exists(bak)) {
         if (ReadAll(bak, text) && valid(text)) {
             result.source = Source::Backup;
             result.text = std::move(text);
-            if (!result.setAside.empty() || !Exists(_file))
-                Log::Warning("Using the backup '{0}'.", bak.string());
+            Log::Warning("Using the backup '{0}'.", bak.string());
             return result;
         }
-        Log::Error("The backup '{0}' cannot be read either.", bak.string());
+        // The next save would rename the new file over it: keep it aside as well.
+        result.backupSetAside = SetAside(bak);
     }
     return result;
 }

@@ -36,13 +36,16 @@ public:
     struct Loaded {
         Source source = Source::None;
         std::string text;
-        std::string setAside;  // where an unreadable file was moved, if one was
+        std::string setAside;        // where an unreadable file was moved, if one was
+        std::string backupSetAside;  // where an unreadable backup was moved, if one was
     };
     // Reads the file, or the backup when the file is missing or `valid` rejects it. An unreadable file
-    // is renamed to "<file>.corrupt-N" and an error logged with both paths.
+    // or backup is renamed to "<name>.corrupt-N" and an error logged with both paths.
     Loaded Load(const std::function<bool(const std::string&)>& valid);
 
 private:
+    std::string SetAside(const std::filesystem::path& file);
+
     std::filesystem::path _file;
     FileOps* _ops;
 };

@@ -1,0 +1,23 @@
+#include "platform/framework/BaseComponent.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/framework/GameEntry.h"
+
+namespace Framework {
+
+namespace {
+const auto kBaseComponent = Engine::RegisterComponent<BaseComponent>("BaseComponent")
+                                .Field("EditorResourceMode", &BaseComponent::EditorResourceMode);
+}
+
+void BaseComponent::Awake() {
+    // The whole tree goes, so the services' instances under it survive every scene load.
+    Engine::GameObject::DontDestroyOnLoad(&transform().root()->gameObject());
+}
+
+void BaseComponent::OnApplicationQuit() {
+    GameEntry::Shutdown();
+}
+
+}  // namespace Framework

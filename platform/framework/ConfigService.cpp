@@ -1,0 +1,93 @@
+#include "platform/framework/ConfigService.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Text.h"
+#include "platform/framework/GameEntry.h"
+#include "platform/framework/TextTable.h"
+
+namespace Framework {
+
+void ConfigService::ReadData(const std::string& configAssetName, int priority, UserDataPtr userData) {
+    LoadAssetCallbacks callbacks;
+    callbacks.LoadAssetSuccessCallback = [this](const std::string& asset,
+                                                const std::shared_ptr<const Asset>& loaded, float duration,
+                                                const UserDataPtr& data) {
+        std::string error;
+        if (!ParseData(loaded->Bytes, error, asset)) {
+            Fail(asset, error, data);
+            return;
+        }
+        auto e = ReferencePool::Acquire<LoadConfigSuccessEventArgs>();
+        e->AssetName = asset;
+        e->Duration = duration;
+        e->UserData = data;
+        GameEntry::Event().Fire(this, std::move(e));
+    };
+    callbacks.LoadAssetFailureCallback = [this](const std::string& asset, LoadResourceStatus,
+                                                const std::string& error,
+                                                const UserDataPtr& data) { Fail(asset, error, data); };
+    GameEntry::Resource().LoadAsset(configAssetName, priority, std::move(callbacks), std::move(userData));
+}
+
+void ConfigService::Fail(const std::string& assetName, const std::string& error,
+                         const UserDataPtr& userData) {
+    Engine::Log::Warning("Load config failure, asset name '{0}', error message '{1}'.", assetName, error);
+    auto e = ReferencePool::Acquire<LoadConfigFailureEventArgs>();
+    e->AssetName = assetName;
+    e->ErrorMessage = error;
+    e->UserData = userData;
+    GameEntry::Event().Fire(this, std::move(e));
+}
+
+bool ConfigService::ParseData(std::string_view text, std::string& error, const std::string& fileName) {
+    std::map<std::string, std::string, std::less<>> parsed;
+    for (const auto& row : TextTable::Rows(text)) {
+        auto columns = TextTable::SplitColumns(row.text, false);
+        if (columns.size() != 4) {
+            error = Engine::Text::Format(
+                "{0}:{1}: a config row has 4 columns (empty, name, comment, value), "
+                "this one has {2}.",
+                fileName, row.line, static_cast<int>(columns.size()));
+            return false;
+        }
+        const std::string& name = columns[1];
+        if (name.empty() || HasConfig(name) || !parsed.emplace(name, columns[3]).second) {
+            error = name.empty()
+                        ? Engine::Text::Format("{0}:{1}: the config name is empty.", fileName, row.line)
+                        : Engine::Text::Format("{0}:{1}: config '{2}' is already defined.", fileName,
+                                               row.line, name);
+            return false;
+        }
+    }
+    _values.merge(parsed);
+    return true;
+}
+
+bool ConfigService::AddConfig(const std::string& name, const std::string& value) {
+    return _values.emplace(name, value).second;
+}
+
+bool ConfigService::GetBool(const std::string& name, bool defaultValue) const {
+    auto it = _values.find(name);
+    bool v = defaultValue;
+    return it != _values.end() && TextTable::ParseBool(it->second, v) ? v : defaultValue;
+}
+
+int ConfigService::GetInt(const std::string& name, int defaultValue) const {
+    auto it = _values.find(name);
+    int v = defaultValue;
+    return it != _values.end() && TextTable::ParseInt(it->second, v) ? v : defaultValue;
+}
+
+float ConfigService::GetFloat(const std::string& name, float defaultValue) const {
+    auto it = _values.find(name);
+    float v = defaultValue;
+    return it != _values.end() && TextTable::ParseFloat(it->second, v) ? v : defaultValue;
+}
+
+std::string ConfigService::GetString(const std::string& name, const std::string& defaultValue) const {
+    auto it = _values.find(name);
+    return it == _values.end() ? defaultValue : it->second;
+}
+
+}  // namespace Framework

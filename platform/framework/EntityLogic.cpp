@@ -1,0 +1,15 @@
+#include "platform/framework/EntityLogic.h"
+
+#include "platform/engine/GameObject.h"
+
+namespace Framework {
+
+bool EntityLogic::Visible() const {
+    return gameObject().activeSelf();
+}
+
+void EntityLogic::SetVisible(bool visible) {
+    gameObject().SetActive(visible);
+}
+
+}  // namespace Framework

@@ -1,0 +1,111 @@
+#include "platform/framework/LocalizationService.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/framework/GameEntry.h"
+#include "platform/framework/TextTable.h"
+
+namespace Framework {
+
+namespace {
+// "\n", "\t" and "\\" in a dictionary value; any other backslash stays as it is.
+std::string Unescape(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) {
+            const char next = value[i + 1];
+            if (next == 'n' || next == 't' || next == '\\') {
+                out += next == 'n' ? '\n' : next == 't' ? '\t' : '\\';
+                ++i;
+                continue;
+            }
+        }
+        out += value[i];
+    }
+    return out;
+}
+}  // namespace
+
+LocalizationService::LocalizationService(Engine::World&) : _language(SystemLanguage()) {}
+
+Language LocalizationService::SystemLanguage() const {
+    return LanguageFromSystem(Engine::Application::systemLanguage());
+}
+
+void LocalizationService::ReadData(const std::string& dictionaryAssetName, int priority,
+                                   UserDataPtr userData) {
+    LoadAssetCallbacks callbacks;
+    callbacks.LoadAssetSuccessCallback = [this](const std::string& asset,
+                                                const std::shared_ptr<const Asset>& loaded, float duration,
+                                                const UserDataPtr& data) {
+        std::string error;
+        if (!ParseData(loaded->Bytes, error, asset)) {
+            Fail(asset, error, data);
+            return;
+        }
+        auto e = ReferencePool::Acquire<LoadDictionarySuccessEventArgs>();
+        e->AssetName = asset;
+        e->Duration = duration;
+        e->UserData = data;
+        GameEntry::Event().Fire(this, std::move(e));
+    };
+    callbacks.LoadAssetFailureCallback = [this](const std::string& asset, LoadResourceStatus,
+                                                const std::string& error,
+                                                const UserDataPtr& data) { Fail(asset, error, data); };
+    GameEntry::Resource().LoadAsset(dictionaryAssetName, priority, std::move(callbacks), std::move(userData));
+}
+
+void LocalizationService::Fail(const std::string& assetName, const std::string& error,
+                               const UserDataPtr& userData) {
+    Engine::Log::Warning("Load dictionary failure, asset name '{0}', error message '{1}'.", assetName, error);
+    auto e = ReferencePool::Acquire<LoadDictionaryFailureEventArgs>();
+    e->AssetName = assetName;
+    e->ErrorMessage = error;
+    e->UserData = userData;
+    GameEntry::Event().Fire(this, std::move(e));
+}
+
+bool LocalizationService::ParseData(std::string_view text, std::string& error, const std::string& fileName) {
+    std::map<std::string, std::string, std::less<>> parsed;
+    for (const auto& row : TextTable::Rows(text)) {
+        auto columns = TextTable::SplitColumns(row.text, false);
+        if (columns.size() != 4) {
+            error = Engine::Text::Format(
+                "{0}:{1}: a dictionary row has 4 columns (empty, key, comment, value), "
+                "this one has {2}.",
+                fileName, row.line, static_cast<int>(columns.size()));
+            return false;
+        }
+        const std::string& key = columns[1];
+        if (key.empty()) {
+            error = Engine::Text::Format("{0}:{1}: the dictionary key is empty.", fileName, row.line);
+            return false;
+        }
+        if (HasRawString(key) || !parsed.emplace(key, Unescape(columns[3])).second) {
+            error = Engine::Text::Format("{0}:{1}: dictionary key '{2}' is already defined.", fileName,
+                                         row.line, key);
+            return false;
+        }
+    }
+    _strings.merge(parsed);
+    return true;
+}
+
+std::string LocalizationService::GetRawString(std::string_view key) const {
+    auto it = _strings.find(key);
+    return it == _strings.end() ? "<NoKey>" + std::string(key) : it->second;
+}
+
+bool LocalizationService::AddRawString(const std::string& key, const std::string& value) {
+    return _strings.emplace(key, value).second;
+}
+
+bool LocalizationService::RemoveRawString(std::string_view key) {
+    auto it = _strings.find(key);
+    if (it == _strings.end()) return false;
+    _strings.erase(it);
+    return true;
+}
+
+}  // namespace Framework

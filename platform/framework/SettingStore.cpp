@@ -1,0 +1,171 @@
+#include "platform/framework/SettingStore.h"
+
+#include <charconv>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Log.h"
+
+namespace Framework {
+
+namespace {
+bool IsObjectText(const std::string& text) {
+    auto j = nlohmann::ordered_json::parse(text, nullptr, false);
+    return !j.is_discarded() && j.is_object();
+}
+}  // namespace
+
+// ===================================================================================================
+// [SECTION] life
+// ===================================================================================================
+
+SettingStore::SettingStore(Engine::World& world) : _world(world), _file(world.dataDir() / kFileName) {
+    auto loaded = _file.Load(IsObjectText);
+    _loadedFrom = loaded.source;
+    if (loaded.source != Engine::DurableFile::Source::None)
+        _values = Json::parse(loaded.text, nullptr, false);
+    if (!_values.is_object()) _values = Json::object();
+    _hook = _world.AddHook(
+        Engine::FramePhase::Update, [this] { Update(); }, 90);
+    _world.focusChanged.Add(Engine::MulticastDelegate<bool>::Handler(this, &SettingStore::OnFocusChanged));
+}
+
+SettingStore::~SettingStore() {
+    _world.focusChanged.Remove(Engine::MulticastDelegate<bool>::Handler(this, &SettingStore::OnFocusChanged));
+    _world.RemoveHook(_hook);
+    if (_dirty) Save();
+}
+
+void SettingStore::SetFileOps(Engine::FileOps* ops) {
+    _file = Engine::DurableFile(_file.path(), ops);
+}
+
+// ===================================================================================================
+// [SECTION] saving
+// ===================================================================================================
+
+void SettingStore::Changed() {
+    if (!_dirty) _dirtySince = _world.clock.realtime;
+    _dirty = true;
+}
+
+bool SettingStore::Save() {
+    if (!_dirty) return true;
+    std::string error;
+    if (!_file.Save(_values.dump(), error)) {
+        if (!_failing)
+            Engine::Log::Error("Settings were not saved to '{0}': {1}", _file.path().string(), error);
+        _failing = true;
+        _dirtySince = _world.clock.realtime;  // the next try waits another delay
+        return false;
+    }
+    _failing = false;
+    _dirty = false;
+    return true;
+}
+
+void SettingStore::OnFocusChanged(bool hasFocus) {
+    if (!hasFocus) Save();
+}
+
+void SettingStore::Update() {
+    if (_dirty && _world.clock.realtime - _dirtySince >= kAutoSaveDelay - 1e-9) Save();
+}
+
+// ===================================================================================================
+// [SECTION] values
+// ===================================================================================================
+
+bool SettingStore::HasSetting(std::string_view key) const {
+    return _values.contains(key);
+}
+
+bool SettingStore::RemoveSetting(std::string_view key) {
+    auto it = _values.find(key);
+    if (it == _values.end()) return false;
+    _values.erase(it);
+    Changed();
+    return true;
+}
+
+void SettingStore::RemoveAllSettings() {
+    if (_values.empty()) return;
+    _values = Json::object();
+    Changed();
+}
+
+std::vector<std::string> SettingStore::GetAllSettingNames() const {
+    std::vector<std::string> out;
+    for (auto& [key, value] : _values.items()) out.push_back(key);
+    return out;
+}
+
+bool SettingStore::GetBool(std::string_view key, bool defaultValue) const {
+    auto it = _values.find(key);
+    return it != _values.end() && it->is_boolean() ? it->get<bool>() : defaultValue;
+}
+
+void SettingStore::SetBool(std::string_view key, bool value) {
+    _values[std::string(key)] = value;
+    Changed();
+}
+
+int SettingStore::GetInt(std::string_view key, int defaultValue) const {
+    auto it = _values.find(key);
+    if (it == _values.end() || !it->is_number_integer()) return defaultValue;
+    if (it->is_number_unsigned()) {
+        const auto u = it->get<uint64_t>();
+        return u <= static_cast<uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u)
+                                                                           : defaultValue;
+    }
+    const auto v = it->get<int64_t>();
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max() ? static_cast<int>(v)
+                                                                                        : defaultValue;
+}
+
+void SettingStore::SetInt(std::string_view key, int value) {
+    _values[std::string(key)] = value;
+    Changed();
+}
+
+float SettingStore::GetFloat(std::string_view key, float defaultValue) const {
+    auto it = _values.find(key);
+    return it != _values.end() && it->is_number() ? static_cast<float>(it->get<double>()) : defaultValue;
+}
+
+void SettingStore::SetFloat(std::string_view key, float value) {
+    // Kept as the float's shortest decimal form, so 0.3f is written 0.3 and reads back as 0.3f.
+    const std::string shortest = fmt::format("{}", value);
+    double exact = value;
+    std::from_chars(shortest.data(), shortest.data() + shortest.size(), exact);
+    _values[std::string(key)] = exact;
+    Changed();
+}
+
+std::string SettingStore::GetString(std::string_view key, const std::string& defaultValue) const {
+    auto it = _values.find(key);
+    return it != _values.end() && it->is_string() ? it->get<std::string>() : defaultValue;
+}
+
+void SettingStore::SetString(std::string_view key, std::string value) {
+    _values[std::string(key)] = std::move(value);
+    Changed();
+}
+
+std::optional<SettingStore::Json> SettingStore::GetObject(std::string_view key) const {
+    auto it = _values.find(key);
+    if (it == _values.end() || !it->is_object()) return std::nullopt;
+    return *it;
+}
+
+void SettingStore::SetObject(std::string_view key, Json value) {
+    if (!value.is_object()) {
+        Engine::Log::Error("Setting '{0}' can only hold a JSON object.", key);
+        return;
+    }
+    _values[std::string(key)] = std::move(value);
+    Changed();
+}
+
+}  // namespace Framework
