@@ -7,10 +7,12 @@
 #include <cstdlib>
 
 #include "app/GameStart.h"
+#include "platform/audio/MixerSoundBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/framework/GameEntry.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Image.h"
 #include "platform/render/SdlInput.h"
@@ -55,6 +57,8 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
     }
     renderer->Attach(world);
     world.SetInputBackend(std::make_unique<Render::SdlInput>());
+    // A screenshot run is silent; a played one uses the sound device when there is one.
+    if (!screenshot) Framework::GameEntry::Sound().SetBackend(Audio::MixerSoundBackend::OpenOrSilence());
     world.RunLoadHooks();
     auto load = GameStart::LoadBaseScene();
 

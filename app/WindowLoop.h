@@ -1,6 +1,7 @@
 #pragma once
-// The game in a window: SDL input, the OpenGL renderer, real frame times; or, for a screenshot, fixed
-// frame times and a PNG of the chosen frame (offscreen when there is no display).
+// The game in a window: SDL input, the OpenGL renderer, sound on the audio device (silence without
+// one), real frame times; or, for a screenshot, fixed frame times, no sound and a PNG of the chosen
+// frame (offscreen when there is no display).
 #include <string>
 
 #include "app/Options.h"
