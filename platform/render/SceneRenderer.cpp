@@ -261,10 +261,8 @@ void SceneRenderer::MarkOpenings(const FramePlan& plan, RenderStats& stats) {
 void SceneRenderer::DrawShafts(const FramePlan& plan, RenderStats& stats) {
     _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
     _gl.Uniform1f(_u.specular, 0);
-    DrawInstances(_shaft, 0, _extraFirst + static_cast<uint32_t>(plan.openings.size()),
-                  static_cast<uint32_t>(plan.openings.size()), stats);
-    DrawInstances(_shaft, 1, _extraFirst + static_cast<uint32_t>(plan.openings.size()),
-                  static_cast<uint32_t>(plan.openings.size()), stats);
+    const auto n = static_cast<uint32_t>(plan.openings.size());
+    DrawInstances(_shaft, 0, _extraFirst + n, n, stats);  // walls and floor in one submesh
 }
 
 void SceneRenderer::DrawShadows(const FramePlan& plan, RenderStats& stats) {

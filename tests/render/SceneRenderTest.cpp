@@ -100,3 +100,23 @@ TEST_F(SceneRender, DrawCallsDoNotGrowWithTheNumberOfObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneRender, ALevelWithItsHudStaysWithinItsDrawCallBudget) {
+    // 110 collections of 9 kinds from templates, walls, the hole with its arrow, the sell point and its
+    // belt, a pile of money, under the HUD.
+    Load("Assets/render/Level.scene");
+    Load("Assets/render/Hud.scene");
+    Frame("level");
+    const Render::RenderStats& s = renderer->stats();
+    EXPECT_GE(s.instances, 110);
+    // One per distinct mesh and shading; then one each to mark the openings, draw their shafts and draw
+    // the shadows; then the UI's runs.
+    const Render::FramePlan& plan = renderer->lastPlan();
+    EXPECT_EQ(s.batches, static_cast<int>(plan.batches.size()));
+    EXPECT_LE(s.batches, 9 + 8);
+    EXPECT_EQ(s.drawCalls, s.batches + 3 + s.uiDrawCalls);
+}
+
+}  // namespace
