@@ -1,6 +1,7 @@
 #pragma once
 // A world drawn into an offscreen OpenGL window: the fixture of the render tests. SDL_VIDEODRIVER is set
-// to "offscreen" unless the caller chose a driver, so the tests need no display.
+// to "offscreen" and SDL_AUDIODRIVER to "dummy" unless the caller chose drivers, so the tests need no
+// display and no sound card.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +21,7 @@ protected:
 
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         Render::WindowOptions wo;
         wo.width = kWidth;
         wo.height = kHeight;
