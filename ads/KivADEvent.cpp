@@ -1,13 +1,9 @@
 #include "ads/KivADEvent.h"
 
-#include <typeinfo>
-
 #include "ads/ADHelperBase.h"
 #include "ads/AdComponent.h"
 
 namespace KivGF {
-
-const int KivADEvent::EventId = static_cast<int>(typeid(KivADEvent).hash_code());
 
 KivADEvent::KivADEvent(::KivGF::KivADType type, ::KivGF::KivADAction action,
                        std::optional<::KivGF::ADResult> result, std::string scene)

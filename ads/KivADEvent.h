@@ -8,14 +8,12 @@
 #include "ads/KivADAction.h"
 #include "ads/KivADType.h"
 
+#include "platform/framework/GameEventArgs.h"
+
 namespace KivGF {
 
-class KivADEvent {
+class KivADEvent : public Framework::GameEventArgsOf<KivADEvent> {
 public:
-    // The event id, from the class's type hash, the same for the whole run.
-    static const int EventId;
-    int Id() const { return EventId; }
-
     ::KivGF::KivADType KivADType = ::KivGF::KivADType::Undefined;
     ::KivGF::KivADAction KivADAction = ::KivGF::KivADAction::Undefined;
     std::optional<::KivGF::ADResult> ADResult;
@@ -26,7 +24,7 @@ public:
     KivADEvent(::KivGF::KivADType type, ::KivGF::KivADAction action, std::optional<::KivGF::ADResult> result,
                std::string scene);
     // Back to empty, as the reference pool wants it before reuse. The scene is left as it is.
-    void Clear();
+    void Clear() override;
 };
 
 }  // namespace KivGF

@@ -3,8 +3,9 @@
 #include <cstdlib>
 
 namespace {
-constexpr const char* kBaseScene = "Assets/GameMain/Scenes/LevelBase.scene";
-}
+// The first scene: the framework object, the game settings and the UI camera; the game starts from it.
+constexpr const char* kLaunchScene = "Assets/GameMain/Scenes/Launch.scene";
+}  // namespace
 
 std::string GameStart::DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hole";
@@ -23,11 +24,11 @@ Engine::WorldOptions GameStart::WorldOptionsFor(const Options& o, int screenWidt
     return wo;
 }
 
-std::shared_ptr<Engine::AsyncOperation> GameStart::LoadBaseScene() {
-    return Engine::SceneManager::LoadSceneAsync(kBaseScene);
+std::shared_ptr<Engine::AsyncOperation> GameStart::LoadLaunchScene() {
+    return Engine::SceneManager::LoadSceneAsync(kLaunchScene);
 }
 
-bool GameStart::BaseSceneHealthy(const Engine::AsyncOperation& load, std::string& error) {
+bool GameStart::LaunchSceneHealthy(const Engine::AsyncOperation& load, std::string& error) {
     if (load.isDone && !load.succeeded) {
         error = load.error;
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 // What every way of running the game does first: the world's options from the command line and the
-// load of the base scene.
+// load of the launch scene.
 #include <memory>
 #include <string>
 
@@ -11,9 +11,9 @@
 class GameStart {
 public:
     static Engine::WorldOptions WorldOptionsFor(const Options& o, int screenWidth, int screenHeight);
-    static std::shared_ptr<Engine::AsyncOperation> LoadBaseScene();
-    // False, with the reason, once the base scene has failed to load.
-    static bool BaseSceneHealthy(const Engine::AsyncOperation& load, std::string& error);
+    static std::shared_ptr<Engine::AsyncOperation> LoadLaunchScene();
+    // False, with the reason, once the launch scene has failed to load.
+    static bool LaunchSceneHealthy(const Engine::AsyncOperation& load, std::string& error);
 
 private:
     static std::string DefaultDataDir();

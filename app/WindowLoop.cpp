@@ -60,7 +60,7 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
     // A screenshot run is silent; a played one uses the sound device when there is one.
     if (!screenshot) Framework::GameEntry::Sound().SetBackend(Audio::MixerSoundBackend::OpenOrSilence());
     world.RunLoadHooks();
-    auto load = GameStart::LoadBaseScene();
+    auto load = GameStart::LoadLaunchScene();
 
     const int frames = screenshot ? std::max(_o.atFrame, 1) : _o.frames;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -70,7 +70,7 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
             static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
         world.Frame(screenshot ? kScreenshotFrameSeconds : std::min(real, kLongestFrameSeconds));
-        if (!GameStart::BaseSceneHealthy(*load, error)) return Outcome::Failed;
+        if (!GameStart::LaunchSceneHealthy(*load, error)) return Outcome::Failed;
         if (screenshot && i == frames)
             return WriteScreenshot(*renderer, _o.screenshot, i) ? Outcome::Finished : Outcome::Failed;
         window->Swap();

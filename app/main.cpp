@@ -29,18 +29,18 @@ int RunHeadless(const Options& o) {
     Render::NullRenderer renderer;
     renderer.Attach(world);
     world.RunLoadHooks();
-    auto load = GameStart::LoadBaseScene();
+    auto load = GameStart::LoadLaunchScene();
     const int frames = o.frames >= 0 ? o.frames : 600;
     std::string error;
     for (int i = 0; i < frames && !Engine::Application::quitRequested(); ++i) {
         world.Frame(kFrameSeconds);
-        if (!GameStart::BaseSceneHealthy(*load, error)) {
+        if (!GameStart::LaunchSceneHealthy(*load, error)) {
             std::fprintf(stderr, "hole: %s\n", error.c_str());
             return 1;
         }
     }
     if (!load->isDone) {
-        std::fprintf(stderr, "hole: the base scene did not finish loading in %d frames\n", frames);
+        std::fprintf(stderr, "hole: the launch scene did not finish loading in %d frames\n", frames);
         return 1;
     }
     return 0;

@@ -123,7 +123,7 @@ void TimeModule::OnApplicationFocus(bool hasFocus) {
     if (*IsLookVideo || hasFocus) return;
     // Paused timers flush too; pause flag and total stay as they are and the timers keep running.
     for (auto& [id, timer] : loopTimers) {
-        if (!timer.UseGamePause) continue;
+        if (!timer.UseGamePause || RemovalQueued(id)) continue;  // a removed timer never fires again
         const int partial = TruncToInt(timer.Timer);
         timer.Timer = 0;
         if (timer.CompleteActive) timer.CompleteActive(partial);
@@ -187,6 +187,10 @@ void TimeModule::RemoveLoopTimer(int Id, LoopTimerCallBack RemoveLoopTimerCallBa
         RemoveLoopTimerCallBack(TruncToInt(it->second.Timer));
 }
 
+bool TimeModule::RemovalQueued(int id) const {
+    return std::find(loopTimerRemoveID.begin(), loopTimerRemoveID.end(), id) != loopTimerRemoveID.end();
+}
+
 const LoopTimerData* TimeModule::FindLoopTimer(int Id) const {
     auto it = loopTimers.find(Id);
     return it == loopTimers.end() ? nullptr : &it->second;
@@ -221,7 +225,7 @@ void TimeModule::LoopTimerPass(float elapse, float real) {
     // Callbacks may add, pause or remove timers: additions and removals are only queued, so the map
     // keeps its shape during this walk. Time beyond the step is dropped.
     for (auto& [id, timer] : loopTimers) {
-        if (timer.Timer < static_cast<float>(timer.LoopSteepTime)) continue;
+        if (timer.Timer < static_cast<float>(timer.LoopSteepTime) || RemovalQueued(id)) continue;
         timer.Timer = 0;
         if (timer.CompleteActive) timer.CompleteActive(timer.LoopSteepTime);
     }

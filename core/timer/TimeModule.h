@@ -46,6 +46,8 @@ public:
     void RemoveLoopTimer(int Id, LoopTimerCallBack RemoveLoopTimerCallBack = {});
     // The active timer of this id, or null (read-only, for inspection).
     const LoopTimerData* FindLoopTimer(int Id) const;
+    // Removed and waiting for the next pass to take it out.
+    bool RemovalQueued(int id) const;
 
     // --- clock timers: times in ms of the service clock; an add without its callback returns -1 ---
     int SetDeadLine(int deadLine, CompleteHandler cHandle, EveryHandle eHandle = {});  // seconds

@@ -4,13 +4,30 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/Log.h"
 
 namespace Render {
+
+namespace {
+// The file a small text file names on its first line, or "".
+std::string FontNamedBy(const std::string& file) {
+    std::error_code ec;
+    if (std::filesystem::file_size(file, ec) > 4096 || ec) return {};
+    std::ifstream in(file);
+    std::string line;
+    if (!std::getline(in, line)) return {};
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    if (line.empty() || !std::all_of(line.begin(), line.end(), [](unsigned char c) { return c >= 0x20; }))
+        return {};
+    return std::filesystem::exists(line) ? line : Engine::Assets::Resolve(line).string();
+}
+}  // namespace
 
 TextRasterizer::TextRasterizer() {
     _ready = TTF_Init() == 0;
@@ -30,6 +47,13 @@ TTF_Font* TextRasterizer::FontFor(const std::string& font, int pixelSize) {
     if (!font.empty() && !std::filesystem::exists(file)) file = Engine::Assets::Resolve(font).string();
     // A collection file (.ttc) holds several faces; the first is the regular one.
     TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixelSize, 0);
+    if (!f) {
+        // A font asset may be a one-line text naming the font file (the repository ships no font
+        // binaries; the system's font package has them).
+        const std::string target = FontNamedBy(file);
+        if (!target.empty()) f = TTF_OpenFontIndex(target.c_str(), pixelSize, 0);
+        if (f) file = target;
+    }
     if (!f) {
         const bool first = std::none_of(_fonts.begin(), _fonts.end(),
                                         [&](const auto& e) { return e.first.first == font && !e.second; });

@@ -22,7 +22,8 @@ public:
     TextRasterizer(const TextRasterizer&) = delete;
     TextRasterizer& operator=(const TextRasterizer&) = delete;
 
-    // `font`: a file, an asset path, or empty for the default. Lines break at "\n" and, with
+    // `font`: a file, an asset path, or empty for the default; a font asset that is a one-line text
+    // naming a font file stands for that file. Lines break at "\n" and, with
     // `wrapWidth` > 0, before words that would pass that many pixels. False (with the reason logged
     // once per font) when the font cannot be opened; an empty text gives an empty picture.
     bool Rasterize(const std::string& text, const std::string& font, int pixelSize, int wrapWidth,

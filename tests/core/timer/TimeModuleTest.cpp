@@ -157,6 +157,15 @@ TEST_F(TimeModuleTest, RemoveWithCallbackToldTheWholeSecondsAndNeverFiresAgain) 
     EXPECT_EQ(timers->FindLoopTimer(id), nullptr);
 }
 
+TEST_F(TimeModuleTest, ARemovedTimerIsNotFlushedByAFocusLossBeforeThePassTakesItOut) {
+    std::vector<int> calls;
+    const int id = timers->AddLoopTimer(30, true, Into(calls), true, false);
+    Step(1.0, 5);
+    timers->RemoveLoopTimer(id, nullptr);
+    world.SetFocus(false);
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(TimeModuleTest, RemovingAQueuedTimerOnlyWarnsAndTheTimerRuns) {
     std::vector<int> steps, removed;
     const int id = timers->AddLoopTimer(1, Into(steps), true, true);

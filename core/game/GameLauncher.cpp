@@ -1,0 +1,36 @@
+#include "core/game/GameLauncher.h"
+
+#include "core/game/procedures/ProcedureInitResources.h"
+#include "core/game/procedures/ProcedureLaunch.h"
+#include "core/game/procedures/ProcedureMain.h"
+#include "core/game/procedures/ProcedurePreload.h"
+#include "core/game/procedures/ProcedureSplash.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/framework/GameEntry.h"
+
+namespace KivGF {
+
+namespace {
+const auto kGroup = Engine::RegisterStruct<UIGroupSetting>()
+                        .Field("Name", &UIGroupSetting::Name)
+                        .Field("Depth", &UIGroupSetting::Depth);
+const auto kLauncher = Engine::RegisterComponent<GameLauncher>("GameLauncher")
+                           .Field("EntityGroups", &GameLauncher::EntityGroups)
+                           .Field("UIGroups", &GameLauncher::UIGroups);
+}  // namespace
+
+void GameLauncher::Start() {
+    using Framework::GameEntry;
+    for (auto& name : EntityGroups) GameEntry::Entity().AddEntityGroup(name);
+    for (auto& g : UIGroups) GameEntry::UI().AddUIGroup(g.Name, g.Depth);
+    std::vector<std::unique_ptr<Framework::ProcedureBase>> procedures;
+    procedures.push_back(std::make_unique<ProcedureLaunch>());
+    procedures.push_back(std::make_unique<ProcedureSplash>());
+    procedures.push_back(std::make_unique<ProcedureInitResources>());
+    procedures.push_back(std::make_unique<ProcedurePreload>());
+    procedures.push_back(std::make_unique<ProcedureMain>());
+    GameEntry::Procedure().Initialize(std::move(procedures));
+    GameEntry::Procedure().StartProcedure<ProcedureLaunch>();
+}
+
+}  // namespace KivGF

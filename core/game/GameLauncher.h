@@ -1,0 +1,24 @@
+#pragma once
+// On the launch scene's framework object: the entity and UI groups the game uses and the start of the
+// procedure chain (launch, splash, resources, preload, main).
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+namespace KivGF {
+
+struct UIGroupSetting {
+    std::string Name;
+    int Depth = 0;
+};
+
+class GameLauncher : public Engine::Component {
+public:
+    std::vector<std::string> EntityGroups{"Player", "Default", "Effect", "UIEntity"};
+    std::vector<UIGroupSetting> UIGroups{{"Default", 0}};
+
+    void Start() override;
+};
+
+}  // namespace KivGF

@@ -1,0 +1,17 @@
+#include "gameplay/Collection.h"
+
+#include "core/level/LevelReader.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace KivGF {
+
+namespace {
+const auto kCollection =
+    Engine::RegisterComponent<Collection>("Collection").Field("Weight", &Collection::Weight);
+}  // namespace
+
+void Collection::OnActive() {
+    LevelReader::Instance()->AddCollection();
+}
+
+}  // namespace KivGF

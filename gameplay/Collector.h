@@ -1,0 +1,9 @@
+#pragma once
+// The sell point: the hole empties its load here.
+#include "platform/engine/Component.h"
+
+namespace KivGF {
+
+class Collector : public Engine::Component {};
+
+}  // namespace KivGF

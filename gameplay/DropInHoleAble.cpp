@@ -1,0 +1,16 @@
+#include "gameplay/DropInHoleAble.h"
+
+#include "platform/engine/GameObject.h"
+
+namespace KivGF {
+
+void DropInHoleAble::ActiveRigidBody() {
+    if (!BeforeActive()) {
+        _active = true;
+        _dead = false;
+        gameObject().SetActive(true);
+    }
+    OnActive();
+}
+
+}  // namespace KivGF

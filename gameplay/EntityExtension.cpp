@@ -1,0 +1,51 @@
+#include "gameplay/EntityExtension.h"
+
+#include "gameplay/DREntity.h"
+#include "gameplay/EntityData.h"
+#include "gameplay/MoverEntity.h"
+#include "gameplay/PlayerEntity.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/ProcessWide.h"
+#include "platform/framework/AssetUtility.h"
+#include "platform/framework/GameEntry.h"
+
+namespace KivGF {
+
+namespace {
+Engine::ProcessWide<int> s_SerialId{0};
+}  // namespace
+
+EntityData::EntityData(int typeId) : m_Id(EntityExtension::GenerateSerialId()), m_TypeId(typeId) {}
+
+int EntityExtension::GenerateSerialId() {
+    return --*s_SerialId;
+}
+
+void EntityExtension::ShowEntity(Framework::EntityLogicType logicType, const std::string& entityGroup,
+                                 int priority, std::shared_ptr<EntityData> data) {
+    if (!data) {
+        Engine::Log::Warning("Data is invalid.");
+        return;
+    }
+    auto* table = Framework::GameEntry::DataTable().GetDataTable<DREntity>("Entity");
+    const DREntity* row = table ? table->GetDataRow(data->TypeId()) : nullptr;
+    if (!row) {
+        Engine::Log::Warning("Can not load entity id '{0}' from data table.", data->TypeId());
+        return;
+    }
+    auto& entities = Framework::GameEntry::Entity();
+    if (!entities.HasEntityGroup(entityGroup)) entities.AddEntityGroup(entityGroup);
+    const int id = data->Id();
+    entities.ShowEntity(id, logicType, Framework::AssetUtility::GetEntityAsset(row->AssetName), entityGroup,
+                        priority, std::move(data));
+}
+
+void EntityExtension::ShowMover(std::shared_ptr<DefaultEntityData> data) {
+    ShowEntity(Framework::EntityLogicType::Of<MoverEntity>(), "Player", 100, std::move(data));
+}
+
+void EntityExtension::ShowPlayer(std::shared_ptr<DefaultEntityData> data) {
+    ShowEntity(Framework::EntityLogicType::Of<PlayerEntity>(), "Player", 100, std::move(data));
+}
+
+}  // namespace KivGF

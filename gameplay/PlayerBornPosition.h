@@ -1,0 +1,9 @@
+#pragma once
+// An empty marker where the hole starts in a level.
+#include "platform/engine/Component.h"
+
+namespace KivGF {
+
+class PlayerBornPosition : public Engine::Component {};
+
+}  // namespace KivGF

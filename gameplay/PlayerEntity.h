@@ -1,0 +1,40 @@
+#pragma once
+// The player's hole. Here: what the level flow and the level reader ask of it (take a swallowed
+// collection, empty, follow the mover, go back under its group, the ring "Body" the flow scales);
+// the hole's own behaviour (capacity, doors, arrows) belongs to its own work.
+#include "gameplay/Entity.h"
+#include "platform/engine/Object.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace KivGF {
+
+class Collection;
+
+class PlayerEntity : public Entity {
+public:
+    virtual void AddCollection(Collection& collection);  // its weight goes into the hole
+    virtual void ClearCollection();
+    virtual void IncreaseScale(float scale);
+    // The hole moves to the transform's world position (rotation and scale are not copied).
+    void MoverHandler(Engine::Transform& moverTransform);
+    // Back under the object it was shown under.
+    void ResetParent();
+    // The ring: the direct child "Body", or the hole itself when the template has none.
+    Engine::Transform& Body() const;
+
+    int CollectedWeight() const { return _weight; }
+    float ScaleIncreaseValue() const { return _scaleIncrease; }
+
+protected:
+    void OnShow(const Framework::UserDataPtr& userData) override;
+
+private:
+    int _weight = 0;
+    float _scaleIncrease = 1;
+    Engine::Ref<Engine::Transform> _originalParent;
+};
+
+}  // namespace KivGF

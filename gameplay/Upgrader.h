@@ -1,0 +1,9 @@
+#pragma once
+// The upgrade zone: entering it shows the upgrade panel.
+#include "platform/engine/Component.h"
+
+namespace KivGF {
+
+class Upgrader : public Engine::Component {};
+
+}  // namespace KivGF
