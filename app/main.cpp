@@ -5,54 +5,37 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/GameStart.h"
+#include "app/Options.h"
+#include "app/WindowLoop.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/render/FrameRenderer.h"
 
 namespace {
 
-struct Options {
-    bool headless = false;
-    int frames = -1;  // -1: the default for the mode
-    std::string dataDir;
-    std::string assets = HOLE_SOURCE_ASSETS;
-    std::string logLevel = "info";
-    uint64_t seed = 1;
-};
-
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hole";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/hole";
-    return ".hole-data";
-}
-
-bool HasDisplay() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
-}
-
-// The first scene: the framework object, the game settings and the UI camera; the game starts from it.
-constexpr const char* kLaunchScene = "Assets/GameMain/Scenes/Launch.scene";
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-int Run(const Options& o) {
-    Engine::WorldOptions wo;
-    wo.assetRoot = o.assets;
-    wo.dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
-    wo.seed = o.seed;
-    Engine::World world(wo);
-    Engine::Log::OpenFile(world.dataDir() / "hole.log");
-    world.RunLoadHooks();
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
 
-    auto load = Engine::SceneManager::LoadSceneAsync(kLaunchScene);
+int RunHeadless(const Options& o) {
+    Engine::World world(GameStart::WorldOptionsFor(o, 1080, 1920));
+    Engine::Log::OpenFile(world.dataDir() / "hole.log");
+    Render::NullRenderer renderer;
+    renderer.Attach(world);
+    world.RunLoadHooks();
+    auto load = GameStart::LoadLaunchScene();
     const int frames = o.frames >= 0 ? o.frames : 600;
+    std::string error;
     for (int i = 0; i < frames && !Engine::Application::quitRequested(); ++i) {
         world.Frame(kFrameSeconds);
-        if (load->isDone && !load->succeeded) {
-            std::fprintf(stderr, "hole: %s\n", load->error.c_str());
+        if (!GameStart::LaunchSceneHealthy(*load, error)) {
+            std::fprintf(stderr, "hole: %s\n", error.c_str());
             return 1;
         }
     }
@@ -63,22 +46,75 @@ int Run(const Options& o) {
     return 0;
 }
 
+int RunWindowed(const Options& o) {
+    const bool screenshot = !o.screenshot.empty();
+    // A screenshot needs no display: SDL draws offscreen through EGL.
+    if (screenshot && !HasDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!HasDisplay()) {
+        std::printf("hole: no display found; running headless.\n");
+        return RunHeadless(o);
+    }
+    std::string error;
+    switch (WindowLoop(o).Run(error)) {
+        case WindowLoop::Outcome::Finished:
+            return 0;
+        case WindowLoop::Outcome::Failed:
+            std::fprintf(stderr, "hole: %s\n", error.c_str());
+            return 1;
+        case WindowLoop::Outcome::NoWindow:
+            break;
+    }
+    if (screenshot) {
+        std::fprintf(stderr, "hole: no screenshot: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("hole: %s; running headless.\n", error.c_str());
+    return RunHeadless(o);
+}
+
+bool ParseWindowSize(const std::string& text, Options& o) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X'))
+        return false;
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    o.windowWidth = w;
+    o.windowHeight = h;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o;
+    std::string windowSize;
     CLI::App app{"hole: steer the hole, swallow the level, sell, upgrade, go on."};
-    app.add_flag("--headless", o.headless, "Run without window or sound at a fixed frame time");
-    app.add_option("--frames", o.frames, "Frames to run, then exit (headless default 600)")
+    auto* headless =
+        app.add_flag("--headless", o.headless, "Run without window or sound at a fixed frame time");
+    app.add_option("--frames", o.frames,
+                   "Frames to run, then exit (headless default 600, window: until closed)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", o.dataDir, "Folder for progress, settings and logs");
     app.add_option("--assets", o.assets, "The asset folder")->check(CLI::ExistingDirectory);
     app.add_option("--log-level", o.logLevel, "debug, info, warning, error or none");
     app.add_option("--seed", o.seed, "Seed of the random sources");
+    auto* shot =
+        app.add_option("--screenshot", o.screenshot, "Write a PNG of one frame and exit (no display needed)")
+            ->excludes(headless);
+    app.add_option("--at-frame", o.atFrame, "The frame the screenshot shows, from 1 (default 1)")
+        ->check(CLI::PositiveNumber)
+        ->needs(shot);
+    app.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)")
+        ->excludes(headless);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
+    }
+    if (!windowSize.empty() && !ParseWindowSize(windowSize, o)) {
+        std::fprintf(stderr, "hole: --window wants WxH between 64 and 8192, like 720x1280; got '%s'\n",
+                     windowSize.c_str());
+        return 2;
     }
     Engine::LogLevel level;
     if (!Engine::ParseLogLevel(o.logLevel, level)) {
@@ -87,9 +123,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     Engine::Log::SetLevel(level);
-    if (!o.headless) {
-        std::printf("hole: %s; running headless.\n",
-                    HasDisplay() ? "this build has no window yet" : "no display found");
-    }
-    return Run(o);
+    return o.headless ? RunHeadless(o) : RunWindowed(o);
 }

@@ -1,0 +1,20 @@
+#pragma once
+// What every way of running the game does first: the world's options from the command line and the
+// load of the launch scene.
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+
+class GameStart {
+public:
+    static Engine::WorldOptions WorldOptionsFor(const Options& o, int screenWidth, int screenHeight);
+    static std::shared_ptr<Engine::AsyncOperation> LoadLaunchScene();
+    // False, with the reason, once the launch scene has failed to load.
+    static bool LaunchSceneHealthy(const Engine::AsyncOperation& load, std::string& error);
+
+private:
+    static std::string DefaultDataDir();
+};

@@ -1,0 +1,16 @@
+#pragma once
+// What the command line asked for.
+#include <cstdint>
+#include <string>
+
+struct Options {
+    bool headless = false;
+    int frames = -1;  // -1: the default for the mode
+    std::string dataDir;
+    std::string assets = HOLE_SOURCE_ASSETS;
+    std::string logLevel = "info";
+    uint64_t seed = 1;
+    std::string screenshot;  // a PNG to write, then exit
+    int atFrame = 1;         // the frame the screenshot shows, counting from 1
+    int windowWidth = 540, windowHeight = 960;
+};

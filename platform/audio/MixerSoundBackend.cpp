@@ -1,0 +1,187 @@
+#include "platform/audio/MixerSoundBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/engine/Log.h"
+#include "platform/framework/NullSoundBackend.h"
+#include "platform/framework/SoundClipLibrary.h"
+
+namespace Audio {
+
+namespace {
+int Milliseconds(float seconds) {
+    return std::max(0, static_cast<int>(seconds * 1000.f + 0.5f));
+}
+}  // namespace
+
+// ===================================================================================================
+// [SECTION] the device
+// ===================================================================================================
+
+std::unique_ptr<MixerSoundBackend> MixerSoundBackend::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<MixerSoundBackend> b(new MixerSoundBackend());
+    Mix_QuerySpec(&b->_frequency, &b->_format, &b->_channels);
+    Mix_AllocateChannels(0);
+    return b;
+}
+
+std::unique_ptr<Framework::SoundBackend> MixerSoundBackend::OpenOrSilence() {
+    std::string error;
+    if (auto device = Open(error)) return device;
+    Engine::Log::Warning("No sound device ({0}); the game plays silently.", error);
+    return std::make_unique<Framework::NullSoundBackend>();
+}
+
+MixerSoundBackend::~MixerSoundBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& [name, clip] : _clips)
+        if (clip->chunk) Mix_FreeChunk(clip->chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// ===================================================================================================
+// [SECTION] clips and channels
+// ===================================================================================================
+
+MixerSoundBackend::Clip* MixerSoundBackend::ClipFor(const std::string& assetName, std::string& error) {
+    if (auto it = _clips.find(assetName); it != _clips.end()) return it->second.get();
+    Framework::SoundClip clip;
+    if (!Framework::SoundClipLibrary::Generate(assetName, clip, error)) return nullptr;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip.channels), clip.sampleRate, _format,
+                          static_cast<Uint8>(_channels), _frequency) < 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    auto made = std::make_unique<Clip>();
+    const size_t bytes = clip.samples.size() * sizeof(float);
+    made->pcm.resize(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(made->pcm.data(), clip.samples.data(), bytes);
+    if (cvt.needed) {
+        cvt.len = static_cast<int>(bytes);
+        cvt.buf = made->pcm.data();
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        made->pcm.resize(static_cast<size_t>(cvt.len_cvt));
+    } else {
+        made->pcm.resize(bytes);
+    }
+    made->chunk = Mix_QuickLoad_RAW(made->pcm.data(), static_cast<Uint32>(made->pcm.size()));
+    if (!made->chunk) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    return (_clips[assetName] = std::move(made)).get();
+}
+
+MixerSoundBackend::Group& MixerSoundBackend::GroupFor(const std::string& name) {
+    auto it = _groups.find(name);
+    if (it != _groups.end()) return it->second;
+    // A new group takes the next block of channels.
+    Group g;
+    g.firstChannel = static_cast<int>(_groups.size()) * kChannelsPerGroup;
+    const int total = g.firstChannel + kChannelsPerGroup;
+    Mix_AllocateChannels(total);
+    _playing.resize(static_cast<size_t>(total));
+    Mix_GroupChannels(g.firstChannel, total - 1, g.firstChannel);
+    return _groups.emplace(name, g).first->second;
+}
+
+int MixerSoundBackend::FreeChannel(const Group& g, int priority) {
+    int lowest = -1;
+    for (int ch = g.firstChannel; ch < g.firstChannel + kChannelsPerGroup; ++ch) {
+        if (!Mix_Playing(ch)) return ch;
+        if (lowest < 0 || _playing[ch].priority < _playing[lowest].priority) lowest = ch;
+    }
+    if (lowest >= 0 && _playing[lowest].priority < priority) {
+        Mix_HaltChannel(lowest);
+        return lowest;
+    }
+    return -1;
+}
+
+int MixerSoundBackend::MixerVolume(const Group& g, float volumeInGroup) const {
+    if (g.muted) return 0;
+    const float v = std::clamp(volumeInGroup, 0.f, 1.f) * std::clamp(g.volume, 0.f, 1.f);
+    return static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);
+}
+
+// ===================================================================================================
+// [SECTION] the service's calls
+// ===================================================================================================
+
+bool MixerSoundBackend::Play(const Framework::SoundPlayRequest& r, std::string& error) {
+    Clip* clip = ClipFor(r.assetName, error);
+    if (!clip) return false;
+    Group& g = GroupFor(r.groupName);
+    g.volume = r.groupVolume;
+    g.muted = r.groupMuted;
+    const int ch = FreeChannel(g, r.priority);
+    if (ch < 0) {
+        error =
+            "every channel of sound group '" + r.groupName + "' plays a sound of higher or equal priority";
+        return false;
+    }
+    Mix_Volume(ch, MixerVolume(g, r.volumeInGroup));
+    const int loops = r.loop ? -1 : 0;
+    const int started = r.fadeInSeconds > 0
+                            ? Mix_FadeInChannel(ch, clip->chunk, loops, Milliseconds(r.fadeInSeconds))
+                            : Mix_PlayChannel(ch, clip->chunk, loops);
+    if (started < 0) {
+        error = Mix_GetError();
+        return false;
+    }
+    _playing[ch] = {r.serialId, r.priority, r.volumeInGroup, r.groupName};
+    return true;
+}
+
+int MixerSoundBackend::ChannelOf(int serialId) const {
+    for (size_t ch = 0; ch < _playing.size(); ++ch)
+        if (_playing[ch].serialId == serialId && Mix_Playing(static_cast<int>(ch)))
+            return static_cast<int>(ch);
+    return -1;
+}
+
+void MixerSoundBackend::Stop(int serialId, float fadeOutSeconds) {
+    const int ch = ChannelOf(serialId);
+    if (ch < 0) return;
+    if (fadeOutSeconds > 0)
+        Mix_FadeOutChannel(ch, Milliseconds(fadeOutSeconds));
+    else
+        Mix_HaltChannel(ch);
+}
+
+void MixerSoundBackend::SetGroupVolume(const std::string& groupName, float volume, bool muted) {
+    Group& g = GroupFor(groupName);
+    g.volume = volume;
+    g.muted = muted;
+    for (int ch = g.firstChannel; ch < g.firstChannel + kChannelsPerGroup; ++ch)
+        Mix_Volume(ch, MixerVolume(g, _playing[ch].volumeInGroup));
+}
+
+bool MixerSoundBackend::IsPlaying(int serialId) const {
+    return ChannelOf(serialId) >= 0;
+}
+
+int MixerSoundBackend::ChannelVolume(int serialId) const {
+    const int ch = ChannelOf(serialId);
+    return ch < 0 ? -1 : Mix_Volume(ch, -1);
+}
+
+}  // namespace Audio

@@ -1,0 +1,53 @@
+#include "platform/render/GlRenderer.h"
+
+#include <algorithm>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/RenderRegistry.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/World.h"
+
+namespace Render {
+
+GlRenderer::GlRenderer(const GlApi& gl) : _gl(gl), _textures(gl), _scene(gl, _textures), _ui(gl, _textures) {}
+
+GlRenderer::~GlRenderer() = default;
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(const GlApi& gl, std::string& error) {
+    std::unique_ptr<GlRenderer> r(new GlRenderer(gl));
+    if (!r->_scene.Init(error) || !r->_ui.Init(error)) return nullptr;
+    return r;
+}
+
+void GlRenderer::RenderFrame() {
+    _stats.Reset();
+    const int w = Engine::Screen::width(), h = Engine::Screen::height();
+    auto cameras = Engine::Camera::allCameras();
+    if (cameras.empty()) {
+        _gl.Viewport(0, 0, w, h);
+        _gl.ClearColor(0, 0, 0, 1);
+        _gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    auto& registry = Engine::World::Current().Service<Engine::RenderRegistry>();
+    for (Engine::Camera* cam : cameras) {
+        const glm::vec4& r = cam->rect;
+        const glm::ivec4 viewport(static_cast<int>(r.x * w), static_cast<int>(r.y * h), cam->pixelWidth(),
+                                  cam->pixelHeight());
+        _planner.Build(*cam, registry, viewport, _plan);
+        _scene.Draw(_plan, _stats);
+    }
+    _ui.Draw(w, h, _stats);
+}
+
+bool GlRenderer::ReadPixels(Image& out) const {
+    const int w = Engine::Screen::width(), h = Engine::Screen::height();
+    if (w <= 0 || h <= 0) return false;
+    out = Image(w, h);
+    _gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    _gl.ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    for (size_t i = 3; i < out.rgba.size(); i += 4)
+        out.rgba[i] = 255;  // the window has no see-through pixels
+    return _gl.GetError() == GL_NO_ERROR;
+}
+
+}  // namespace Render

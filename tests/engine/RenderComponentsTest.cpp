@@ -1,0 +1,181 @@
+// Renderers, materials, property blocks, lights and ground openings as data: read from assets, shared,
+// overridden per renderer, and tracked while enabled. No OpenGL here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HoleMask.h"
+#include "platform/engine/Light.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MeshFilter.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/RenderRegistry.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+
+using namespace Engine;
+
+namespace {
+
+class RenderComponents : public ::testing::Test {
+protected:
+    World world{[] {
+        WorldOptions o;
+        o.assetRoot = HOLE_TEST_FIXTURES;
+        return o;
+    }()};
+    RenderRegistry& registry() { return world.Service<RenderRegistry>(); }
+    MeshRenderer* RendererOf(const char* name) {
+        GameObject* go = GameObject::Find(name);
+        return go ? go->GetComponent<MeshRenderer>() : nullptr;
+    }
+};
+
+TEST_F(RenderComponents, SceneFilesPlaceMeshesMaterialsLightAndOpening) {
+    ASSERT_TRUE(SceneManager::LoadScene("Assets/engine/render/Materials.scene").IsValid());
+    MeshRenderer* a = RendererOf("Coin A");
+    MeshRenderer* b = RendererOf("Coin B");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->mesh(), &PrimitiveMesh::Get(PrimitiveType::Coin));
+    EXPECT_TRUE(a->castShadows);
+    EXPECT_FALSE(b->castShadows);
+    ASSERT_EQ(a->sharedMaterials().size(), 1u);
+    EXPECT_EQ(a->sharedMaterial(), b->sharedMaterial()) << "one asset, one shared material";
+    EXPECT_EQ(a->sharedMaterial()->name, "Gold");
+    EXPECT_EQ(a->sharedMaterial()->color, (Color{1.f, 200.f / 255, 61.f / 255, 1}));
+    EXPECT_FLOAT_EQ(a->sharedMaterial()->specular, 0.9f);
+
+    MeshRenderer* belt = RendererOf("Belt");
+    std::vector<std::shared_ptr<Material>> mats;
+    belt->GetSharedMaterials(mats);
+    ASSERT_EQ(mats.size(), 2u);
+    EXPECT_TRUE(mats[0]->unlit);
+    EXPECT_EQ(mats[1]->texture, "Builtin/Stripes");
+    EXPECT_TRUE(mats[1]->transparent);
+    EXPECT_EQ(mats[1]->GetVector("_MainTex_ST"), glm::vec4(1, 4, 0, 0.25f));
+    EXPECT_TRUE(RendererOf("Ground")->ground);
+
+    Light* sun = Light::main();
+    ASSERT_TRUE(sun);
+    EXPECT_FLOAT_EQ(sun->intensity, 1.2f);
+    EXPECT_FLOAT_EQ(sun->shadowStrength, 0.5f);
+    ASSERT_EQ(registry().holeMasks().size(), 1u);
+    HoleMask* hole = registry().holeMasks().front();
+    EXPECT_FLOAT_EQ(hole->worldRadius(), 0.6f * 3) << "the larger of the x and z scales";
+    EXPECT_FLOAT_EQ(hole->depth, 5);
+    EXPECT_EQ(registry().renderers().size(), 4u);
+}
+
+TEST_F(RenderComponents, EditingASharedMaterialChangesEveryUser) {
+    ASSERT_TRUE(SceneManager::LoadScene("Assets/engine/render/Materials.scene").IsValid());
+    Material* gold = RendererOf("Coin A")->sharedMaterial();
+    gold->SetColor("_Color", Color::Red());
+    gold->SetVector("_Glow", {1, 2, 3, 4});
+    EXPECT_EQ(RendererOf("Coin B")->sharedMaterial()->color, Color::Red());
+    EXPECT_TRUE(gold->HasProperty("_Glow"));
+    EXPECT_EQ(gold->GetVector("_Glow"), glm::vec4(1, 2, 3, 4));
+    EXPECT_FALSE(gold->HasProperty("_Missing"));
+    EXPECT_EQ(gold->GetVector("_Missing"), glm::vec4(0));
+}
+
+TEST_F(RenderComponents, BrokenMaterialsFailTheLoadNamingTheFile) {
+    struct Case {
+        const char* scene;
+        const char* mentions;
+    };
+    for (const Case& c :
+         {Case{"Assets/engine/render/BadMaterial.scene", "BadField.mat: unknown field 'colour'"},
+          Case{"Assets/engine/render/MissingMaterial.scene", "Nowhere.mat"}}) {
+        auto op = SceneManager::LoadSceneAsync(c.scene);
+        world.Frames(3, 0.02);
+        ASSERT_TRUE(op->isDone) << c.scene;
+        EXPECT_FALSE(op->succeeded) << c.scene;
+        EXPECT_NE(op->error.find(c.mentions), std::string::npos) << op->error;
+    }
+}
+
+TEST_F(RenderComponents, PropertyBlocksOverrideOneMaterialOrAll) {
+    auto* go = GameObject::Create("Belt");
+    go->AddComponent<MeshFilter>();
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->materials = {std::make_shared<Material>(), std::make_shared<Material>()};
+    EXPECT_EQ(r->FindPropertyBlock(0), nullptr);
+
+    MaterialPropertyBlock scroll;
+    scroll.SetVector("_MainTex_ST", {1, 1, 0, -0.5f});
+    r->SetPropertyBlock(scroll, 1);
+    EXPECT_EQ(r->FindPropertyBlock(0), nullptr);
+    ASSERT_NE(r->FindPropertyBlock(1), nullptr);
+    EXPECT_EQ(r->FindPropertyBlock(1)->GetVector("_MainTex_ST"), glm::vec4(1, 1, 0, -0.5f));
+    EXPECT_EQ(r->materials[1]->mainTextureST, glm::vec4(1, 1, 0, 0)) << "the shared material is untouched";
+
+    MaterialPropertyBlock tint;
+    tint.SetColor("_Color", Color::Blue());
+    r->SetPropertyBlock(tint);
+    EXPECT_EQ(r->FindPropertyBlock(0)->GetColor("_Color"), Color::Blue()) << "the block for every material";
+    EXPECT_EQ(r->FindPropertyBlock(1)->FindVector("_Color"), nullptr) << "a material's own block wins";
+
+    MaterialPropertyBlock copy;
+    r->GetPropertyBlock(copy, 1);
+    EXPECT_EQ(copy.GetVector("_MainTex_ST"), glm::vec4(1, 1, 0, -0.5f));
+    r->SetPropertyBlock(MaterialPropertyBlock{}, 1);
+    EXPECT_EQ(r->FindPropertyBlock(1)->GetColor("_Color"), Color::Blue())
+        << "an empty block removes the own one";
+    r->GetPropertyBlock(copy, 1);
+    EXPECT_TRUE(copy.isEmpty());
+}
+
+TEST_F(RenderComponents, RegistryHoldsExactlyTheEnabledRenderersOfActiveObjects) {
+    auto* parent = GameObject::Create("Pile");
+    std::vector<MeshRenderer*> all;
+    for (int i = 0; i < 12; ++i) {
+        auto* go = GameObject::Create("Coin " + std::to_string(i), &parent->transform());
+        go->AddComponent<MeshFilter>()->mesh = PrimitiveType::Coin;
+        all.push_back(go->AddComponent<MeshRenderer>());
+    }
+    auto expect = [&](std::set<MeshRenderer*> want, const char* when) {
+        const auto& got = registry().renderers();
+        EXPECT_EQ(std::set<Renderer*>(got.begin(), got.end()), std::set<Renderer*>(want.begin(), want.end()))
+            << when;
+        EXPECT_EQ(got.size(), want.size()) << when << ": listed once each";
+    };
+    expect({all.begin(), all.end()}, "all enabled");
+
+    all[3]->SetEnabled(false);
+    all[0]->gameObject().SetActive(false);
+    Object::Destroy(&all[7]->gameObject());
+    all[11]->SetEnabled(false);
+    world.Frame(0.02);
+    std::set<MeshRenderer*> want(all.begin(), all.end());
+    for (int i : {0, 3, 7, 11}) want.erase(all[i]);
+    expect(want, "some disabled, one destroyed");
+
+    all[3]->SetEnabled(true);
+    want.insert(all[3]);
+    expect(want, "enabled again");
+    parent->SetActive(false);
+    expect({}, "parent switched off");
+    parent->SetActive(true);
+    want.erase(all[7]);
+    expect(want, "parent back on");
+}
+
+TEST_F(RenderComponents, WorldBoundsFollowTheTransform) {
+    auto* go = GameObject::Create("Bar");
+    go->AddComponent<MeshFilter>()->mesh = PrimitiveType::Ingot;
+    auto* r = go->AddComponent<MeshRenderer>();
+    go->transform().SetPosition({5, 1, -2});
+    go->transform().SetLocalScale({2, 2, 2});
+    go->transform().SetLocalEulerAngles({0, 90, 0});
+    const Bounds b = r->bounds();
+    EXPECT_NEAR(b.center.x, 5, 1e-5f);
+    EXPECT_NEAR(b.center.y, 1, 1e-5f);
+    EXPECT_NEAR(b.extents.x, 0.5f, 1e-4f) << "turned a quarter: its depth lies along x";
+    EXPECT_NEAR(b.extents.z, 1.0f, 1e-4f);
+    EXPECT_NEAR(b.extents.y, 0.3f, 1e-4f);
+}
+
+}  // namespace
