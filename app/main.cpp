@@ -8,6 +8,7 @@
 #include "app/GameStart.h"
 #include "app/Options.h"
 #include "app/WindowLoop.h"
+#include "core/game/AssetValidator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
@@ -72,6 +73,16 @@ int RunWindowed(const Options& o) {
     return RunHeadless(o);
 }
 
+// `hole validate`: every problem of the asset folder on a line; the status says whether there was one.
+int Validate(const Options& o) {
+    Engine::World world(GameStart::WorldOptionsFor(o, 1080, 1920));
+    const auto problems = KivGF::AssetValidator::Run();
+    for (auto& p : problems) std::printf("%s\n", p.ToString().c_str());
+    std::printf("hole validate: %zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
+                world.options().assetRoot.c_str());
+    return problems.empty() ? 0 : 1;
+}
+
 bool ParseWindowSize(const std::string& text, Options& o) {
     int w = 0, h = 0;
     char x = 0, extra = 0;
@@ -106,6 +117,7 @@ int main(int argc, char** argv) {
         ->needs(shot);
     app.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)")
         ->excludes(headless);
+    auto* validate = app.add_subcommand("validate", "Check the asset folder against what the game needs");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -123,5 +135,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     Engine::Log::SetLevel(level);
+    if (*validate) return Validate(o);
     return o.headless ? RunHeadless(o) : RunWindowed(o);
 }
