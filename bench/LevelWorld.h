@@ -32,7 +32,7 @@ struct BoxSpec {
     glm::vec3 position, size;
 };
 
-struct LevelSpec {
+struct LevelLayout {
     std::vector<BoxSpec> statics;     // ground and walls
     std::vector<glm::vec3> sleeping;  // 0.5 m boxes, kinematic, asleep
     std::vector<glm::vec3> awake;     // 0.3 m balls, dynamic, never sleeping
@@ -42,8 +42,8 @@ struct LevelSpec {
 };
 
 // An 80 m square level; the sleeping collections fill its back half in rows 1.2 m apart.
-inline LevelSpec MakeLevel(int sleeping, int awake) {
-    LevelSpec s;
+inline LevelLayout MakeLevel(int sleeping, int awake) {
+    LevelLayout s;
     s.statics.push_back({{0, -0.5f, 0}, {80, 1, 80}});
     s.statics.push_back({{0, 1.5f, 40}, {80, 3, 1}});
     s.statics.push_back({{0, 1.5f, -40}, {80, 3, 1}});
@@ -68,17 +68,17 @@ inline glm::vec3 HoleAt(int step) {
 
 class EngineLevel {
 public:
-    explicit EngineLevel(const LevelSpec& spec) : _world(Options()) {
+    explicit EngineLevel(const LevelLayout& layout) : _world(Options()) {
         using namespace Engine;
-        for (auto& b : spec.statics) Box("Static", b, "Default", false);
-        for (auto& p : spec.sleeping) {
+        for (auto& b : layout.statics) Box("Static", b, "Default", false);
+        for (auto& p : layout.sleeping) {
             GameObject* go = Box("Collection", {p, {0.5f, 0.5f, 0.5f}}, "Default", false);
             auto* rb = go->AddComponent<Rigidbody>();
             rb->SetMass(50);
             rb->SetIsKinematic(true);
             rb->Sleep();
         }
-        for (auto& p : spec.awake) {
+        for (auto& p : layout.awake) {
             GameObject* go = GameObject::Create("Ball");
             go->transform().SetPosition(p);
             go->SetLayer(LayerMask::NameToLayer("OutHole"));
@@ -86,9 +86,9 @@ public:
             auto* rb = go->AddComponent<Rigidbody>();
             rb->SetSleepThreshold(0);
         }
-        Box("SellPoint", spec.sellPoint, "Default", true);
-        Box("UpgradeZone", spec.upgradeZone, "Default", true);
-        _hole = Box("Hole", {HoleAt(0), spec.holeSize}, "LayerChanger", true);
+        Box("SellPoint", layout.sellPoint, "Default", true);
+        Box("UpgradeZone", layout.upgradeZone, "Default", true);
+        _hole = Box("Hole", {HoleAt(0), layout.holeSize}, "LayerChanger", true);
     }
     void Step() {
         _hole->transform().SetPosition(HoleAt(++_step));
@@ -123,18 +123,18 @@ private:
 
 class BareLevel {
 public:
-    explicit BareLevel(const LevelSpec& spec) {
+    explicit BareLevel(const LevelLayout& layout) {
         _broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&_ghostPairs);
         _world.getPairCache()->setOverlapFilterCallback(&_filter);
         _world.setForceUpdateAllAabbs(false);
         _world.setGravity(btVector3(0, -9.81f, 0));
-        for (auto& b : spec.statics) AddStatic(b);
-        for (auto& p : spec.sleeping) AddSleeping(p);
-        _poses.resize(spec.awake.size());
-        for (size_t i = 0; i < spec.awake.size(); ++i) AddAwake(spec.awake[i], i);
-        AddTrigger(spec.sellPoint, kDefault);
-        AddTrigger(spec.upgradeZone, kDefault);
-        _hole = AddTrigger({HoleAt(0), spec.holeSize}, kLayerChanger);
+        for (auto& b : layout.statics) AddStatic(b);
+        for (auto& p : layout.sleeping) AddSleeping(p);
+        _poses.resize(layout.awake.size());
+        for (size_t i = 0; i < layout.awake.size(); ++i) AddAwake(layout.awake[i], i);
+        AddTrigger(layout.sellPoint, kDefault);
+        AddTrigger(layout.upgradeZone, kDefault);
+        _hole = AddTrigger({HoleAt(0), layout.holeSize}, kLayerChanger);
     }
     ~BareLevel() {
         for (int i = _world.getNumCollisionObjects() - 1; i >= 0; --i)

@@ -40,9 +40,11 @@ const std::filesystem::path& Root() {
         out << "{\"objects\":[{\"name\":\"Level\",\"children\":[";
         for (int i = 0; i < 2000; ++i) {
             if (i) out << ',';
-            out << "{\"name\":\"Coin (" << i << ")\",\"layer\":\"Default\",\"position\":[" << i % 50 << ",0.5,"
-                << i / 50 << "],\"rotation\":[0," << i % 360 << ",0],\"scale\":[1,1,1],\"components\":[{\"type\":"
-                << "\"BenchPickup\",\"fields\":{\"weight\":1.5,\"worth\":" << i << ",\"kind\":\"coin\",\"spin\":[0,90,0]}}]}";
+            out << "{\"name\":\"Coin (" << i << ")\",\"layer\":\"Default\",\"position\":[" << i % 50
+                << ",0.5," << i / 50 << "],\"rotation\":[0," << i % 360
+                << ",0],\"scale\":[1,1,1],\"components\":[{\"type\":"
+                << "\"BenchPickup\",\"fields\":{\"weight\":1.5,\"worth\":" << i
+                << ",\"kind\":\"coin\",\"spin\":[0,90,0]}}]}";
         }
         out << "]}]}";
         return dir;

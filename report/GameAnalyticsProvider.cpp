@@ -1,7 +1,7 @@
 #include "report/GameAnalyticsProvider.h"
 
 #include "platform/analytics/GameAnalytics.h"
-#include "platform/analytics/SpecialEvents.h"
+#include "platform/analytics/GameAnalyticsEvents.h"
 #include "report/KivGameAnalytics.h"
 
 namespace KivGF {
@@ -18,7 +18,7 @@ void GetOrAdd(Engine::GameObject& go) {
 
 void GameAnalyticsProvider::Initialize(bool /*consent: not asked for in this game*/) {
     KivGameAnalytics* adapter = KivGameAnalytics::Instance();
-    GetOrAdd<Analytics::SpecialEvents>(adapter->gameObject());
+    GetOrAdd<Analytics::GameAnalyticsEvents>(adapter->gameObject());
     GetOrAdd<GameAnalytics>(adapter->gameObject());
     GameAnalytics::Initialize();
     using P = GameAnalyticsProvider;

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/analytics/SpecialEvents.h"
+#include "platform/analytics/GameAnalyticsEvents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -13,7 +13,7 @@ namespace Analytics {
 namespace {
 
 const auto kGameAnalytics = Engine::RegisterComponent<GameAnalytics>("GameAnalytics");
-const auto kSpecialEvents = Engine::RegisterComponent<SpecialEvents>("GA_SpecialEvents");
+const auto kEvents = Engine::RegisterComponent<GameAnalyticsEvents>("GA_SpecialEvents");
 
 // The service's state in one world.
 class Service : public Engine::WorldService {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/analytics/GameAnalytics.h"
-#include "platform/analytics/SpecialEvents.h"
+#include "platform/analytics/GameAnalyticsEvents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/World.h"
@@ -102,7 +102,7 @@ TEST_F(KivGameAnalyticsReady, AdapterLivesOnItsOwnKeptObjectWithTheServiceCompon
     EXPECT_EQ(go.name(), "KivGameAnalytics");
     EXPECT_EQ(go.scene().name(), "DontDestroyOnLoad");
     EXPECT_NE(go.GetComponent<GameAnalytics>(), nullptr);
-    EXPECT_NE(go.GetComponent<Analytics::SpecialEvents>(), nullptr);
+    EXPECT_NE(go.GetComponent<Analytics::GameAnalyticsEvents>(), nullptr);
     EXPECT_EQ(adapter->AnalyticsProviders.size(), 1u);
     EXPECT_EQ(adapter->On_LevelStart1.Count(), 1u);
     EXPECT_EQ(adapter->On_OnDesignEvent.Count(), 1u);
