@@ -2,41 +2,18 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Text.h"
+#include "platform/framework/DataAssetReader.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/TextTable.h"
 
 namespace Framework {
 
 void ConfigService::ReadData(const std::string& configAssetName, int priority, UserDataPtr userData) {
-    LoadAssetCallbacks callbacks;
-    callbacks.LoadAssetSuccessCallback = [this](const std::string& asset,
-                                                const std::shared_ptr<const Asset>& loaded, float duration,
-                                                const UserDataPtr& data) {
-        std::string error;
-        if (!ParseData(loaded->Bytes, error, asset)) {
-            Fail(asset, error, data);
-            return;
-        }
-        auto e = ReferencePool::Acquire<LoadConfigSuccessEventArgs>();
-        e->AssetName = asset;
-        e->Duration = duration;
-        e->UserData = data;
-        GameEntry::Event().Fire(this, std::move(e));
-    };
-    callbacks.LoadAssetFailureCallback = [this](const std::string& asset, LoadResourceStatus,
-                                                const std::string& error,
-                                                const UserDataPtr& data) { Fail(asset, error, data); };
-    GameEntry::Resource().LoadAsset(configAssetName, priority, std::move(callbacks), std::move(userData));
-}
-
-void ConfigService::Fail(const std::string& assetName, const std::string& error,
-                         const UserDataPtr& userData) {
-    Engine::Log::Warning("Load config failure, asset name '{0}', error message '{1}'.", assetName, error);
-    auto e = ReferencePool::Acquire<LoadConfigFailureEventArgs>();
-    e->AssetName = assetName;
-    e->ErrorMessage = error;
-    e->UserData = userData;
-    GameEntry::Event().Fire(this, std::move(e));
+    DataAssetReader<ConfigAssetKind>::Read(
+        this, "config", configAssetName, priority, std::move(userData),
+        [this](const std::string& asset, std::string_view bytes, std::string& error) {
+            return ParseData(bytes, error, asset);
+        });
 }
 
 bool ConfigService::ParseData(std::string_view text, std::string& error, const std::string& fileName) {

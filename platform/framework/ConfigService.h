@@ -36,7 +36,6 @@ public:
     int Count() const { return static_cast<int>(_values.size()); }
 
 private:
-    void Fail(const std::string& assetName, const std::string& error, const UserDataPtr& userData);
     std::map<std::string, std::string, std::less<>> _values;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Text.h"
+#include "platform/framework/DataAssetReader.h"
 #include "platform/framework/GameEntry.h"
 
 namespace Framework {
@@ -54,38 +55,20 @@ void DataTableService::LoadDataTable(const std::string& rowTypeName, const std::
 
 void DataTableService::Load(const DataRowType& type, const std::string& name, const std::string& assetName,
                             int priority, UserDataPtr userData) {
-    LoadAssetCallbacks callbacks;
-    callbacks.LoadAssetSuccessCallback = [this, type, name](const std::string& asset,
-                                                            const std::shared_ptr<const Asset>& loaded,
-                                                            float duration, const UserDataPtr& data) {
-        std::string error;
-        auto table = asset.ends_with(".bytes") ? ParseBytes(type, name, loaded->Bytes, asset, error)
-                                               : ParseText(type, name, loaded->Bytes, asset, error);
-        if (!table) {
-            Fail(asset, error, data);
-            return;
-        }
-        Keep(std::move(table));
-        auto e = ReferencePool::Acquire<LoadDataTableSuccessEventArgs>();
-        e->AssetName = asset;
-        e->Duration = duration;
-        e->UserData = data;
-        GameEntry::Event().Fire(this, std::move(e));
-    };
-    callbacks.LoadAssetFailureCallback = [this](const std::string& asset, LoadResourceStatus,
-                                                const std::string& error,
-                                                const UserDataPtr& data) { Fail(asset, error, data); };
-    GameEntry::Resource().LoadAsset(assetName, priority, std::move(callbacks), std::move(userData));
+    DataAssetReader<DataTableAssetKind>::Read(
+        this, "data table", assetName, priority, std::move(userData),
+        [this, type, name](const std::string& asset, std::string_view bytes, std::string& error) {
+            auto table = asset.ends_with(".bytes") ? ParseBytes(type, name, bytes, asset, error)
+                                                   : ParseText(type, name, bytes, asset, error);
+            if (!table) return false;
+            Keep(std::move(table));
+            return true;
+        });
 }
 
 void DataTableService::Fail(const std::string& assetName, const std::string& error,
                             const UserDataPtr& userData) {
-    Engine::Log::Warning("Load data table failure, asset name '{0}', error message '{1}'.", assetName, error);
-    auto e = ReferencePool::Acquire<LoadDataTableFailureEventArgs>();
-    e->AssetName = assetName;
-    e->ErrorMessage = error;
-    e->UserData = userData;
-    GameEntry::Event().Fire(this, std::move(e));
+    DataAssetReader<DataTableAssetKind>::Fail(this, "data table", assetName, error, userData);
 }
 
 void DataTableService::Keep(std::unique_ptr<DataTableBase> table) {

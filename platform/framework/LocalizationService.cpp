@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/framework/DataAssetReader.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/TextTable.h"
 
@@ -35,35 +36,11 @@ Language LocalizationService::SystemLanguage() const {
 
 void LocalizationService::ReadData(const std::string& dictionaryAssetName, int priority,
                                    UserDataPtr userData) {
-    LoadAssetCallbacks callbacks;
-    callbacks.LoadAssetSuccessCallback = [this](const std::string& asset,
-                                                const std::shared_ptr<const Asset>& loaded, float duration,
-                                                const UserDataPtr& data) {
-        std::string error;
-        if (!ParseData(loaded->Bytes, error, asset)) {
-            Fail(asset, error, data);
-            return;
-        }
-        auto e = ReferencePool::Acquire<LoadDictionarySuccessEventArgs>();
-        e->AssetName = asset;
-        e->Duration = duration;
-        e->UserData = data;
-        GameEntry::Event().Fire(this, std::move(e));
-    };
-    callbacks.LoadAssetFailureCallback = [this](const std::string& asset, LoadResourceStatus,
-                                                const std::string& error,
-                                                const UserDataPtr& data) { Fail(asset, error, data); };
-    GameEntry::Resource().LoadAsset(dictionaryAssetName, priority, std::move(callbacks), std::move(userData));
-}
-
-void LocalizationService::Fail(const std::string& assetName, const std::string& error,
-                               const UserDataPtr& userData) {
-    Engine::Log::Warning("Load dictionary failure, asset name '{0}', error message '{1}'.", assetName, error);
-    auto e = ReferencePool::Acquire<LoadDictionaryFailureEventArgs>();
-    e->AssetName = assetName;
-    e->ErrorMessage = error;
-    e->UserData = userData;
-    GameEntry::Event().Fire(this, std::move(e));
+    DataAssetReader<DictionaryAssetKind>::Read(
+        this, "dictionary", dictionaryAssetName, priority, std::move(userData),
+        [this](const std::string& asset, std::string_view bytes, std::string& error) {
+            return ParseData(bytes, error, asset);
+        });
 }
 
 bool LocalizationService::ParseData(std::string_view text, std::string& error, const std::string& fileName) {

@@ -50,7 +50,6 @@ public:
     int DictionaryCount() const { return static_cast<int>(_strings.size()); }
 
 private:
-    void Fail(const std::string& assetName, const std::string& error, const UserDataPtr& userData);
     Language _language;
     std::map<std::string, std::string, std::less<>> _strings;
 };
