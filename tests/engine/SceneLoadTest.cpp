@@ -236,6 +236,8 @@ struct BadCase {
     const char* expected;  // part of the error
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.file; }
+
 class BrokenAsset : public SceneLoad, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(BrokenAsset, FailsWithFileObjectAndFieldAndLeavesTheWorldAsItWas) {

@@ -44,6 +44,9 @@ struct FillCase {
     std::optional<glm::vec2> inside, outside;  // a point the fill covers, one it leaves
 };
 
+// The case's name stands for it in test listings.
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
 class Fills : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(Fills, CoverTheShareTheyShouldFromTheirOrigin) {

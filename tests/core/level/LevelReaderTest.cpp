@@ -67,6 +67,8 @@ struct ShareCase {
     int enoughAt;  // the swallowed collection that brings the enough moment
 };
 
+void PrintTo(const ShareCase& c, std::ostream* os) { *os << c.level; }
+
 class ReaderShare : public Reader, public ::testing::WithParamInterface<ShareCase> {};
 
 TEST_P(ReaderShare, EnoughComesOnceAtTheRatioAndBeforeThePercent) {
