@@ -7,21 +7,13 @@
 
 namespace KivGF {
 
-namespace {
-const GameSettingSo& Settings() {
-    static const GameSettingSo defaults;
-    GameSetting* gs = GameSetting::Instance();
-    return gs && gs->Setting ? *gs->Setting : defaults;
-}
-}  // namespace
-
 float Upgrade::SpeedValue(int level) {
-    const auto& s = Settings();
+    const auto& s = GameSetting::Current();
     return s.BaseSpeedValue + s.TimesSpeedValue * static_cast<float>(level);
 }
 
 float Upgrade::ScaleValue(int level) {
-    return ScaleValue(Settings(), level);
+    return ScaleValue(GameSetting::Current(), level);
 }
 
 float Upgrade::ScaleValue(const GameSettingSo& s, int level) {
@@ -29,12 +21,12 @@ float Upgrade::ScaleValue(const GameSettingSo& s, int level) {
 }
 
 int Upgrade::CapacityValue(int level) {
-    const auto& s = Settings();
+    const auto& s = GameSetting::Current();
     return s.BaseCapacityValue + level * s.TimesCapacityValue;
 }
 
 Decimal Upgrade::Price4Upgrade(int level, int sceneLevel) {
-    return Price4Upgrade(Settings(), level, sceneLevel);
+    return Price4Upgrade(GameSetting::Current(), level, sceneLevel);
 }
 
 Decimal Upgrade::Price4Upgrade(const GameSettingSo& s, int level, int sceneLevel) {

@@ -21,6 +21,9 @@ public:
     int FixedLevel() const;
     // The asset named "GameSetting" of the built-in resources; no flow uses it.
     static const GameSettingSo* SettingAsset();
+    // The tuning values in use: the instance's asset, or the class defaults (logged once per world)
+    // when there is no GameSetting with an asset.
+    static const GameSettingSo& Current();
 
     static constexpr const char* kAssetPath = "Assets/GameMain/Settings/GameSetting.asset";
 };

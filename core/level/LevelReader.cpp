@@ -29,14 +29,14 @@ float LevelReader::CollectedPercent() const {
     return 1.f - MathUtil::DivToFloat(_collectionCountLeft, _totalCollectionCount);
 }
 
+Engine::GameObject* LevelReader::FindLevelRoot(const std::string& scenePath) {
+    for (Engine::GameObject* go : Engine::SceneManager::GetSceneByPath(scenePath).GetRootGameObjects())
+        if (go->name() == "Level") return go;
+    return nullptr;
+}
+
 void LevelReader::Read(const std::string& scenePath) {
-    Engine::GameObject* root = nullptr;
-    for (Engine::GameObject* go : Engine::SceneManager::GetSceneByPath(scenePath).GetRootGameObjects()) {
-        if (go->name() == "Level") {
-            root = go;
-            break;
-        }
-    }
+    Engine::GameObject* root = FindLevelRoot(scenePath);
     if (!root) {
         Engine::Log::Error("----场景中缺失Level节点----");
         return;
@@ -94,10 +94,7 @@ void LevelReader::AddCollection() {
 void LevelReader::SubCollection(Collection& collection) {
     --_collectionCountLeft;
     if (PlayerEntity* player = Game::Instance()->Player.Get()) player->AddCollection(collection);
-    const GameSetting* gs = GameSetting::Instance();
-    const float ratio =
-        gs && gs->Setting ? gs->Setting->CollectRatioToNextLevel : GameSettingSo{}.CollectRatioToNextLevel;
-    if (CollectedPercent() >= ratio && !_collectEnough) {
+    if (CollectedPercent() >= GameSetting::Current().CollectRatioToNextLevel && !_collectEnough) {
         _collectEnough = true;  // once per level
         CollectEnoughEvent.Invoke();
         Game::Instance()->CollectEnough();

@@ -12,6 +12,7 @@
 
 namespace Engine {
 class Camera;
+class GameObject;
 class Transform;
 }  // namespace Engine
 
@@ -37,6 +38,8 @@ public:
     // Reads the loaded scene at the path; a scene without a root named "Level" is logged and not read.
     void Read(const std::string& scenePath);
     void ResetLevelScale();
+    // The first root object named "Level" of the loaded scene at the path, or null.
+    static Engine::GameObject* FindLevelRoot(const std::string& scenePath);
     void AddCollection();
     void SubCollection(Collection& collection);
     bool SubNextItem();

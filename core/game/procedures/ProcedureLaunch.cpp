@@ -15,16 +15,6 @@ namespace KivGF {
 using Framework::GameEntry;
 using Framework::Language;
 
-namespace {
-const GameSettingSo& Settings() {
-    static const GameSettingSo defaults;
-    const GameSetting* gs = GameSetting::Instance();
-    if (gs && gs->Setting) return *gs->Setting;
-    Engine::Log::Error("The game settings are missing: no GameSetting with a Setting asset in the scene.");
-    return defaults;
-}
-}  // namespace
-
 Language ProcedureLaunch::ChooseLanguage(Language device, const std::string* stored) {
     Language language = device;
     if (stored) {
@@ -41,7 +31,7 @@ bool ProcedureLaunch::ShowHealthNotice(int antiAddict, Language language) {
 
 void ProcedureLaunch::OnInit() {
     ProcedureBase::OnInit();
-    GameEntry::Debugger().SetActiveWindow(Settings().ActiveDebuggerWindow);
+    GameEntry::Debugger().SetActiveWindow(GameSetting::Current().ActiveDebuggerWindow);
 }
 
 void ProcedureLaunch::OnEnter() {
@@ -52,7 +42,7 @@ void ProcedureLaunch::OnEnter() {
     InitSoundSettings();
     BuiltinData::InitDefaultDictionary();
     if (ISplashView* splash = GamePorts::Splash())
-        splash->ShowHealth(ShowHealthNotice(static_cast<int>(Settings().AntiAddict),
+        splash->ShowHealth(ShowHealthNotice(static_cast<int>(GameSetting::Current().AntiAddict),
                                             GameEntry::Localization().CurrentLanguage()));
     FrameworkAdPlatform::ConnectAll();
     AdComponent::Instance()->Init();

@@ -35,8 +35,7 @@ void GameFsmStateGoNext::OnEnter(Game& owner, Machine& fsm) {
     if (player) player->ClearCollection();
     KivGameAnalytics::Instance()->LevelSuccess(
         Engine::Text::Format("{0}", GamePorts::Progress().GetUILevelId()), 0);
-    const GameSetting* gs = GameSetting::Instance();
-    const GameSettingSo settings = gs && gs->Setting ? *gs->Setting : GameSettingSo{};
+    const GameSettingSo& settings = GameSetting::Current();
     const float s = Upgrade::ScaleValue(settings.NextSceneScaleLevel);
     if (ICameraRig* camera = GamePorts::Camera())
         camera->SetDistanceRate(std::max(1.f, s * settings.CameraDistanceRateWhenScaleUpgrade));

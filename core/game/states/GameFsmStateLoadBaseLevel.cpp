@@ -19,8 +19,7 @@ void GameFsmStateLoadBaseLevel::OnEnter(Game& owner, Machine& fsm) {
                                  {this, &GameFsmStateLoadBaseLevel::OnLoadSceneSuccess});
     GameEntry::Scene().LoadScene(DRLevel::ScenePath("LevelBase"));
     glm::vec3 g = Engine::Physics::gravity();
-    if (const GameSetting* gs = GameSetting::Instance(); gs && gs->Setting)
-        g.y = gs->Setting->GlobalGravityOnY;
+    g.y = GameSetting::Current().GlobalGravityOnY;
     Engine::Physics::SetGravity(g);
     IEnumeratorHelper::Instance()->DelayCallback(
         kBannerDelay, [] { AdComponent::Instance()->ShowBanner(ADPlace::Bottom, std::nullopt, ""); });

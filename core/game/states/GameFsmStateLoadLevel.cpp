@@ -12,7 +12,6 @@
 #include "gameplay/PlayerEntity.h"
 #include "gameplay/Upgrade.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 
 namespace KivGF {
@@ -51,18 +50,9 @@ void GameFsmStateLoadLevel::OnLevelLoaded(const std::string& path, const Framewo
 }
 
 void GameFsmStateLoadLevel::OnLevelPreloaded(const std::string& path, const Framework::UserDataPtr&) {
-    Engine::GameObject* root = nullptr;
-    for (Engine::GameObject* go : Engine::SceneManager::GetSceneByPath(path).GetRootGameObjects()) {
-        if (go->name() == "Level") {
-            root = go;
-            break;
-        }
-    }
+    Engine::GameObject* root = LevelReader::FindLevelRoot(path);
     if (!root) return;  // the flow cannot go on without the next level's root
-    const GameSetting* gs = GameSetting::Instance();
-    const int scaleLevel =
-        gs && gs->Setting ? gs->Setting->NextSceneScaleLevel : GameSettingSo{}.NextSceneScaleLevel;
-    const float s = Upgrade::ScaleValue(scaleLevel);
+    const float s = Upgrade::ScaleValue(GameSetting::Current().NextSceneScaleLevel);
     root->transform().SetLocalScale({s, s, s});
     Bridge* bridge = LevelReader::Instance()->Bridge.Get();
     if (bridge && bridge->EndPoint) {
