@@ -1,6 +1,6 @@
 #include "ads/ADHelperBase.h"
 
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/object/ProcessWide.h"
 
 namespace KivGF {
 

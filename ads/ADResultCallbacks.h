@@ -1,7 +1,7 @@
 #pragma once
 // The optional callbacks of one ad request. Callbacks not given stay empty.
 #include "ads/ADResult.h"
-#include "platform/engine/Delegate.h"
+#include "platform/engine/object/Delegate.h"
 
 namespace KivGF {
 

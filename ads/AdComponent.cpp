@@ -4,8 +4,8 @@
 #include "ads/KivADEvent.h"
 #include "ads/RavADHelper.h"
 #include "core/game/Constant.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace KivGF {
 

@@ -1,7 +1,7 @@
 #include "ads/AdPlatform.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/ProcessWide.h"
 
 namespace KivGF {
 

@@ -1,8 +1,8 @@
 #include "ads/AdsAndroid.h"
 
 #include "platform/bridge/NativeObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/ProcessWide.h"
 #include "sdk/SdkDefine.h"
 
 namespace RavSDK {

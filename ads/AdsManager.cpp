@@ -2,10 +2,10 @@
 
 #include "ads/AdsAndroid.h"
 #include "core/timer/TimeModule.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/ProcessWide.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/io/Text.h"
+#include "platform/engine/object/ProcessWide.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace RavSDK {
 

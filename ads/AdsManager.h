@@ -8,8 +8,8 @@
 #include <string>
 
 #include "ads/EAdsCallBack.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Delegate.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/Delegate.h"
 #include "sdk/Util.h"
 
 namespace RavSDK {

@@ -2,7 +2,7 @@
 
 #include "ads/AdPlatform.h"
 #include "ads/KivADEvent.h"
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/object/ProcessWide.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ReferencePool.h"
 #include "platform/framework/SoundGroup.h"

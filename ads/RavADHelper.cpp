@@ -5,7 +5,7 @@
 #include "ads/AdPlatform.h"
 #include "ads/AdsManager.h"
 #include "ads/KivADEvent.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 
 namespace KivGF {
 

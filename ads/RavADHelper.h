@@ -3,7 +3,7 @@
 // bridge's reports; a rewarded video reports back only through video-over, whose code "0" is the reward.
 #include "ads/DefaultADHelper.h"
 #include "ads/EAdsCallBack.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/object/Object.h"
 
 namespace RavSDK {
 class AdsManager;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/Options.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/engine/scene/SceneManager.h"
 
 class GameStart {
 public:

@@ -9,12 +9,12 @@
 #include "app/GameStart.h"
 #include "platform/audio/MixerSoundBackend.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/GlRenderer.h"
-#include "platform/render/Image.h"
 #include "platform/render/SdlInput.h"
 #include "platform/render/Window.h"
 
@@ -24,7 +24,7 @@ constexpr double kScreenshotFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestFrameSeconds = 0.25;  // a stall (dragging the window, a breakpoint) is not played
 
 bool WriteScreenshot(const Render::GlRenderer& renderer, const std::string& file, int frame) {
-    Render::Image img;
+    Render::Bitmap img;
     std::string error;
     if (!renderer.ReadPixels(img) || !img.WritePng(file, error)) {
         std::fprintf(stderr, "hole: cannot write the screenshot %s: %s\n", file.c_str(),

@@ -10,8 +10,8 @@
 #include "app/WindowLoop.h"
 #include "core/game/AssetValidator.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
 #include "platform/render/FrameRenderer.h"
 
 namespace {

@@ -13,14 +13,14 @@
 #include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
 
-#include "platform/engine/BoxCollider.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/LayerMask.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Rigidbody.h"
-#include "platform/engine/SphereCollider.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/LayerMask.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/physics/SphereCollider.h"
 
 namespace Bench {
 

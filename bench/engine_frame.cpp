@@ -1,10 +1,10 @@
 // One frame of a world with N objects, each with one trivial Update component.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/GameObject.h"
 
 namespace {
 

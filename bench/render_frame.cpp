@@ -8,17 +8,18 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/HoleMask.h"
-#include "platform/engine/Light.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/MeshFilter.h"
-#include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/RenderRegistry.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/GroundOpening.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/MeshLibrary.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/RenderRegistry.h"
 #include "platform/render/FramePlanner.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Window.h"
@@ -29,29 +30,24 @@ using namespace Engine;
 
 struct Kind {
     const char* name;
-    PrimitiveType mesh;
+    const char* mesh;
     const char* color;
     float specular;
 };
 // The collection kinds of the game, each with its own mesh and material.
-const Kind kKinds[13] = {{"Amethyst", PrimitiveType::Gem, "#B57BFF", 1},
-                         {"CoinCopper", PrimitiveType::Coin, "#D9824B", 0.8f},
-                         {"CoinDoge", PrimitiveType::Coin, "#E8C15A", 0.7f},
-                         {"CoinEthereum", PrimitiveType::Coin, "#8A92F0", 0.75f},
-                         {"CoinGold", PrimitiveType::Coin, "#FFC83D", 0.9f},
-                         {"CoinSilver", PrimitiveType::Coin, "#D8DCE6", 0.85f},
-                         {"Crystal", PrimitiveType::Crystal, "#8FE3FF", 1},
-                         {"Emerald", PrimitiveType::Gem, "#2FD47A", 0.95f},
-                         {"HeartStone", PrimitiveType::Gem, "#FF4F7A", 0.9f},
-                         {"IngotBronze", PrimitiveType::Ingot, "#CD7F32", 0.8f},
-                         {"IngotSilver", PrimitiveType::Ingot, "#C9CED8", 0.85f},
-                         {"Pearl", PrimitiveType::Pearl, "#FFF4F0", 0.7f},
-                         {"Sapphire", PrimitiveType::Gem, "#2F80FF", 1.05f}};
+const Kind kKinds[13] = {
+    {"Amethyst", "Gem", "#B57BFF", 1},          {"CoinCopper", "Coin", "#D9824B", 0.8f},
+    {"CoinDoge", "Coin", "#E8C15A", 0.7f},      {"CoinEthereum", "Coin", "#8A92F0", 0.75f},
+    {"CoinGold", "Coin", "#FFC83D", 0.9f},      {"CoinSilver", "Coin", "#D8DCE6", 0.85f},
+    {"Crystal", "Crystal", "#8FE3FF", 1},       {"Emerald", "Gem", "#2FD47A", 0.95f},
+    {"HeartStone", "Gem", "#FF4F7A", 0.9f},     {"IngotBronze", "Ingot", "#CD7F32", 0.8f},
+    {"IngotSilver", "Ingot", "#C9CED8", 0.85f}, {"Pearl", "Pearl", "#FFF4F0", 0.7f},
+    {"Sapphire", "Gem", "#2F80FF", 1.05f}};
 
-GameObject* Place(const std::string& name, PrimitiveType mesh, glm::vec3 at, std::shared_ptr<Material> m) {
+GameObject* Place(const std::string& name, const char* mesh, glm::vec3 at, std::shared_ptr<Material> m) {
     auto* go = GameObject::Create(name);
     go->transform().SetPosition(at);
-    go->AddComponent<MeshFilter>()->mesh = mesh;
+    go->AddComponent<MeshFilter>()->mesh = MeshLibrary::Find(mesh);
     go->AddComponent<MeshRenderer>()->materials = {std::move(m)};
     return go;
 }
@@ -70,12 +66,12 @@ void BuildLevel(int count, std::vector<Transform*>& placed) {
     cam->transform().SetLocalEulerAngles({50, 0, 0});
     cam->AddComponent<Camera>()->fieldOfView = 45;
     GameObject::Create("Sun")->AddComponent<Light>()->transform().SetLocalEulerAngles({50, -30, 0});
-    auto ground = Place("Ground", PrimitiveType::Plane, {0, 0, 0}, MaterialOf("#9EDB6E", 0));
+    auto ground = Place("Ground", "Plane", {0, 0, 0}, MaterialOf("#9EDB6E", 0));
     ground->GetComponent<MeshRenderer>()->ground = true;
     ground->transform().SetLocalScale({40, 1, 80});
-    auto* hole = Place("Hole", PrimitiveType::Ring, {0, 0, 2}, MaterialOf("#FFFFFF", 0.5f));
+    auto* hole = Place("Hole", "Ring", {0, 0, 2}, MaterialOf("#FFFFFF", 0.5f));
     hole->transform().SetLocalScale({3, 1, 3});
-    hole->AddComponent<HoleMask>();
+    hole->AddComponent<GroundOpening>();
     // Every object its own material of its kind's values, as inline materials of templates are.
     RandomSource random(7);
     auto range = [&random](double lo, double hi) {

@@ -1,7 +1,7 @@
 #pragma once
 // The bridge at the end of a level: where the hole starts its crossing, where it lands in the next
 // level, and the pieces that grow one after another when the way opens.
-#include "platform/engine/Component.h"
+#include "platform/engine/object/Component.h"
 
 namespace KivGF {
 

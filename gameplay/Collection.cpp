@@ -1,7 +1,7 @@
 #include "gameplay/Collection.h"
 
 #include "core/level/LevelReader.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace KivGF {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The sell point: the hole empties its load here.
-#include "platform/engine/Component.h"
+#include "platform/engine/object/Component.h"
 
 namespace KivGF {
 

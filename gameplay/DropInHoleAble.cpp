@@ -1,6 +1,6 @@
 #include "gameplay/DropInHoleAble.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/object/GameObject.h"
 
 namespace KivGF {
 

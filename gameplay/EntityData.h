@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/object/Object.h"
 #include "platform/framework/UserDataBase.h"
 
 namespace Engine {

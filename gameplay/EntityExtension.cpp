@@ -4,8 +4,8 @@
 #include "gameplay/EntityData.h"
 #include "gameplay/MoverEntity.h"
 #include "gameplay/PlayerEntity.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/ProcessWide.h"
 #include "platform/framework/AssetUtility.h"
 #include "platform/framework/GameEntry.h"
 

@@ -2,7 +2,7 @@
 #include "gameplay/Collector.h"
 #include "gameplay/PlayerBornPosition.h"
 #include "gameplay/Upgrader.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace KivGF {
 namespace {

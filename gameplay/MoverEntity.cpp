@@ -1,8 +1,8 @@
 #include "gameplay/MoverEntity.h"
 
 #include "gameplay/EntityData.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace KivGF {
 

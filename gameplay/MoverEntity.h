@@ -2,7 +2,7 @@
 // The entity the joystick moves; the hole follows it. Here: what the level flow asks of it (lock and
 // unlock, place, and tell whoever follows that it moved).
 #include "gameplay/Entity.h"
-#include "platform/engine/Delegate.h"
+#include "platform/engine/object/Delegate.h"
 
 #include <glm/glm.hpp>
 

@@ -1,8 +1,8 @@
 #include "gameplay/NextItem.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace KivGF {
 

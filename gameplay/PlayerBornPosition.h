@@ -1,6 +1,6 @@
 #pragma once
 // An empty marker where the hole starts in a level.
-#include "platform/engine/Component.h"
+#include "platform/engine/object/Component.h"
 
 namespace KivGF {
 

@@ -3,7 +3,7 @@
 // collection, empty, follow the mover, go back under its group, the ring "Body" the flow scales);
 // the hole's own behaviour (capacity, doors, arrows) belongs to its own work.
 #include "gameplay/Entity.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/object/Object.h"
 
 namespace Engine {
 class Transform;

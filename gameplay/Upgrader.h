@@ -1,6 +1,6 @@
 #pragma once
 // The upgrade zone: entering it shows the upgrade panel.
-#include "platform/engine/Component.h"
+#include "platform/engine/object/Component.h"
 
 namespace KivGF {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/game/SceneSingleton.h"
-#include "platform/engine/Delegate.h"
+#include "platform/engine/object/Delegate.h"
 #include "report/IGameAnalyticsProvider.h"
 
 namespace KivGF {

@@ -5,8 +5,8 @@
 
 #include "core/game/AppSetting.h"
 #include "core/timer/TimeModule.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "report/ReportDefine.h"
 #include "sdk/AppUserAndroid.h"
 #include "sdk/AppUserManager.h"

@@ -21,8 +21,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/ProcessWide.h"
 #include "report/JsonProperties.h"
 #include "report/UseReportType.h"
 

@@ -1,7 +1,7 @@
 #include "sdk/AppUserAndroid.h"
 
 #include "platform/bridge/NativeObject.h"
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/object/ProcessWide.h"
 #include "sdk/SdkDefine.h"
 
 namespace RavSDK {

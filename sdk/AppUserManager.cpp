@@ -1,7 +1,7 @@
 #include "sdk/AppUserManager.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/object/ProcessWide.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "sdk/AppUserAndroid.h"
 
 namespace RavSDK {

@@ -5,8 +5,8 @@
 // "RavSDKManager" and go to the subscribers, their text unparsed.
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Delegate.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/Delegate.h"
 
 namespace RavSDK {
 

@@ -7,9 +7,9 @@
 
 #include "core/game/AppSetting.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/DurableFile.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/io/DurableFile.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/ProcessWide.h"
 
 namespace RavSDK::CashData {
 

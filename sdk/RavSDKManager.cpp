@@ -3,7 +3,7 @@
 #include <memory>
 #include "ads/AdsManager.h"
 
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/object/ProcessWide.h"
 #include "report/ReportManager.h"
 #include "sdk/AppUserManager.h"
 

@@ -3,8 +3,8 @@
 // across scene loads) and puts the SDK components on it: the ad bridge, the user services and the report
 // manager, in that order. The plug-in addresses its reports to the object by this name.
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
 
 namespace RavSDK {
 

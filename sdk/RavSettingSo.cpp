@@ -1,6 +1,6 @@
 #include "sdk/RavSettingSo.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace RavSDK {
 

@@ -1,6 +1,6 @@
 #include "sdk/Util.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 #include "platform/json/JsonText.h"
 
 namespace RavSDK {

@@ -1,7 +1,7 @@
 // Test entry point: quiet logging unless a test captures it.
 #include <gtest/gtest.h>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

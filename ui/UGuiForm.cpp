@@ -1,8 +1,8 @@
 #include "ui/UGuiForm.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/time/Routine.h"
+#include "platform/engine/time/Time.h"
 #include "platform/framework/AlphaTarget.h"
 
 namespace KivGF {

@@ -1,6 +1,6 @@
 #include "ui/UIExtension.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 #include "platform/framework/AssetUtility.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/UIGroup.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/fsm/KivFSMState.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 
 namespace KivGF::Fsm {
 
@@ -44,13 +44,16 @@ public:
     State* CurrentGlobalState() const { return _currentGlobalState; }
     // States in the order they were added.
     const std::vector<std::pair<TStateKey, std::unique_ptr<State>>>& States() const { return _states; }
-    const std::vector<std::pair<TStateKey, std::unique_ptr<State>>>& GlobalStates() const { return _globalStates; }
+    const std::vector<std::pair<TStateKey, std::unique_ptr<State>>>& GlobalStates() const {
+        return _globalStates;
+    }
 
     // Initialises and keeps the state; a key already present keeps its old state and the new one is
     // not initialised.
     void AddState(TStateKey stateKey, std::unique_ptr<State> state) {
         if (IsContainState(stateKey)) {
-            Engine::Log::Warning("State <color=#F8F868>{0}</color> is already exist!!", StateKeyName(stateKey));
+            Engine::Log::Warning("State <color=#F8F868>{0}</color> is already exist!!",
+                                 StateKeyName(stateKey));
             return;
         }
         state->OnInit(*_owner, *this);

@@ -3,7 +3,7 @@
 #include <any>
 #include <map>
 
-#include "platform/engine/Delegate.h"
+#include "platform/engine/object/Delegate.h"
 
 namespace KivGF::Fsm {
 
@@ -59,7 +59,8 @@ protected:
 
 public:
     // The event table, for tests and diagnostics.
-    const std::map<int, Engine::MulticastDelegate<Machine&, const void*, const std::any&>>& EventHandlers() const {
+    const std::map<int, Engine::MulticastDelegate<Machine&, const void*, const std::any&>>& EventHandlers()
+        const {
         return _fSMEventHandlers;
     }
 

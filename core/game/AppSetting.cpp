@@ -1,6 +1,6 @@
 #include "core/game/AppSetting.h"
 
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/object/ProcessWide.h"
 
 namespace KivGF {
 
@@ -9,7 +9,11 @@ Engine::ProcessWide<std::string> g_gameName{"TestGame"};
 Engine::ProcessWide<std::string> g_modelName{"None"};
 }  // namespace
 
-std::string& AppSetting::MineGameName() { return *g_gameName; }
-std::string& AppSetting::mineGameModelName() { return *g_modelName; }
+std::string& AppSetting::MineGameName() {
+    return *g_gameName;
+}
+std::string& AppSetting::mineGameModelName() {
+    return *g_modelName;
+}
 
 }  // namespace KivGF

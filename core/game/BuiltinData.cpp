@@ -1,8 +1,8 @@
 #include "core/game/BuiltinData.h"
 
-#include "platform/engine/Assets.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/ProcessWide.h"
+#include "platform/engine/scene/Assets.h"
 #include "platform/framework/GameEntry.h"
 
 namespace KivGF {

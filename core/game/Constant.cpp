@@ -1,11 +1,17 @@
 #include "core/game/Constant.h"
 
-#include "platform/engine/LayerMask.h"
+#include "platform/engine/object/LayerMask.h"
 
 namespace KivGF::Constant {
 
-int Layer::DefaultLayerId() { return Engine::LayerMask::NameToLayer(DefaultLayerName); }
-int Layer::UILayerId() { return Engine::LayerMask::NameToLayer(UILayerName); }
-int Layer::TargetableObjectLayerId() { return Engine::LayerMask::NameToLayer(TargetableObjectLayerName); }
+int Layer::DefaultLayerId() {
+    return Engine::LayerMask::NameToLayer(DefaultLayerName);
+}
+int Layer::UILayerId() {
+    return Engine::LayerMask::NameToLayer(UILayerName);
+}
+int Layer::TargetableObjectLayerId() {
+    return Engine::LayerMask::NameToLayer(TargetableObjectLayerName);
+}
 
 }  // namespace KivGF::Constant

@@ -2,8 +2,8 @@
 
 #include "gameplay/MoverEntity.h"
 #include "gameplay/PlayerEntity.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/time/Time.h"
 
 namespace KivGF {
 

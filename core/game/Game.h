@@ -8,7 +8,7 @@
 #include "core/game/GameFsm.h"
 #include "core/game/SceneSingleton.h"
 #include "core/util/Decimal.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/object/Object.h"
 
 namespace Engine {
 class Transform;

@@ -5,7 +5,7 @@
 #include "core/game/procedures/ProcedureMain.h"
 #include "core/game/procedures/ProcedurePreload.h"
 #include "core/game/procedures/ProcedureSplash.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/GameEntry.h"
 
 namespace KivGF {
@@ -23,7 +23,7 @@ void GameLauncher::Start() {
     using Framework::GameEntry;
     for (auto& name : EntityGroups) GameEntry::Entity().AddEntityGroup(name);
     for (auto& g : UIGroups) GameEntry::UI().AddUIGroup(g.Name, g.Depth);
-    std::vector<std::unique_ptr<Framework::ProcedureBase>> procedures;
+    std::vector<std::unique_ptr<Framework::Procedure>> procedures;
     procedures.push_back(std::make_unique<ProcedureLaunch>());
     procedures.push_back(std::make_unique<ProcedureSplash>());
     procedures.push_back(std::make_unique<ProcedureInitResources>());

@@ -1,7 +1,7 @@
 #include "core/game/GamePorts.h"
 
 #include "core/level/DRLevel.h"
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/object/ProcessWide.h"
 
 namespace KivGF {
 

@@ -2,8 +2,8 @@
 // The scene component that carries the tuning values in use: every reader goes through
 // GameSetting::Instance()->Setting, so its object must exist before the launch procedure starts.
 #include "core/game/GameSettingSo.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/SettingsAsset.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/scene/SettingsAsset.h"
 
 namespace KivGF {
 

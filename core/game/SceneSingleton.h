@@ -8,9 +8,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/ProcessWide.h"
 
 namespace KivGF {
 

@@ -10,11 +10,11 @@
 #include "gameplay/PlayerBornPosition.h"
 #include "gameplay/PlayerEntity.h"
 #include "gameplay/Upgrader.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/GameEntry.h"
 
 namespace KivGF {

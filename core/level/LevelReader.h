@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/game/SceneSingleton.h"
-#include "platform/engine/Delegate.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/object/Delegate.h"
+#include "platform/engine/object/Object.h"
 
 namespace Engine {
 class Camera;

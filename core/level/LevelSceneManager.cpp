@@ -1,6 +1,6 @@
 #include "core/level/LevelSceneManager.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/SceneEventArgs.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/game/SceneSingleton.h"
 #include "core/level/LevelSceneInfo.h"
-#include "platform/engine/Delegate.h"
+#include "platform/engine/object/Delegate.h"
 #include "platform/framework/EventPool.h"
 
 namespace KivGF {

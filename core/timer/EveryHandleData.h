@@ -1,7 +1,7 @@
 #pragma once
 // A repeating clock callback of the timer service: it gathers the time of each pass and fires once the
 // gathered amount reaches its period.
-#include "platform/engine/Delegate.h"
+#include "platform/engine/object/Delegate.h"
 
 namespace RavSDK {
 

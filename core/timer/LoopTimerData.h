@@ -1,7 +1,7 @@
 #pragma once
 // One loop timer of the timer service: it fills a step of whole seconds and calls back each time the step
 // is full.
-#include "platform/engine/Delegate.h"
+#include "platform/engine/object/Delegate.h"
 
 namespace RavSDK {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/time/Time.h"
 
 namespace RavSDK {
 

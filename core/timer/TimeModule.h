@@ -16,9 +16,9 @@
 #include "core/timer/EveryHandleData.h"
 #include "core/timer/LoopTimerData.h"
 #include "core/timer/VantaTimerDate.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/LocalClock.h"
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/ProcessWide.h"
+#include "platform/engine/time/LocalClock.h"
 
 namespace RavSDK {
 

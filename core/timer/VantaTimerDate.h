@@ -1,6 +1,6 @@
 #pragma once
 // A frame timer of the timer service: one-shot with per-frame progress, or looping with a fixed period.
-#include "platform/engine/Delegate.h"
+#include "platform/engine/object/Delegate.h"
 
 namespace RavSDK {
 

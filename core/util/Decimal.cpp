@@ -7,7 +7,7 @@
 #include <limits>
 #include <ostream>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 
 namespace KivGF {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/util/Decimal.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace Engine {
 

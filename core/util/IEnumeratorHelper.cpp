@@ -1,6 +1,6 @@
 #include "core/util/IEnumeratorHelper.h"
 
-#include "platform/engine/Routine.h"
+#include "platform/engine/time/Routine.h"
 
 namespace KivGF {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/io/Text.h"
 
 namespace KivGF {
 
@@ -56,11 +56,11 @@ float MathUtil::DivToFloat(int data, int b) {
 }
 
 int MathUtil::Random(int min, int max) {
-    return Framework::Random::GetRandom(min, max);
+    return Framework::UtilityRandom::GetRandom(min, max);
 }
 
 float MathUtil::Random(float min, float max) {
-    const double r = Framework::Random::GetRandomDouble();
+    const double r = Framework::UtilityRandom::GetRandomDouble();
     return static_cast<float>(min + r * static_cast<double>(max - min));
 }
 

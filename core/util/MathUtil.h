@@ -12,7 +12,7 @@
 
 #include "core/util/Decimal.h"
 #include "platform/engine/Random.h"
-#include "platform/framework/Random.h"
+#include "platform/framework/UtilityRandom.h"
 
 namespace KivGF {
 

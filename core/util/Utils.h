@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
 
 namespace KivGF {
 

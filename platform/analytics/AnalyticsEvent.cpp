@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/engine/Text.h"
+#include "platform/engine/io/Text.h"
 #include "platform/json/JsonText.h"
 
 namespace Analytics {

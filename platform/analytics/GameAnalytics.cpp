@@ -3,10 +3,10 @@
 #include <fstream>
 
 #include "platform/analytics/GameAnalyticsEvents.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace Analytics {
 

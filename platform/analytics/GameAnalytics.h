@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/analytics/AnalyticsEvent.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/object/Component.h"
 
 namespace Analytics {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The analytics service's events component (its "special events"): it sits beside the main component on the
 // same object. The desktop stand-in has nothing of its own to send.
-#include "platform/engine/Component.h"
+#include "platform/engine/object/Component.h"
 
 namespace Analytics {
 

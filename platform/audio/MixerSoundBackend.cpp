@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 #include "platform/framework/NullSoundBackend.h"
 #include "platform/framework/SoundClipLibrary.h"
 

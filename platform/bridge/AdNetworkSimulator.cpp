@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/bridge/AdOverlay.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/io/Text.h"
 
 namespace Bridge {
 

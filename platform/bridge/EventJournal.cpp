@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 
 namespace Bridge {
 

@@ -1,7 +1,7 @@
 #include "platform/bridge/NativeObject.h"
 
 #include "platform/bridge/NativeClass.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 
 namespace Bridge {
 

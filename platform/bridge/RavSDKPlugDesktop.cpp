@@ -1,8 +1,8 @@
 #include "platform/bridge/RavSDKPlugDesktop.h"
 
 #include "platform/bridge/NativeMessage.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/time/Time.h"
 #include "platform/json/JsonText.h"
 
 namespace Bridge {

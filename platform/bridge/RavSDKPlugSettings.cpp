@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 #include "platform/json/JsonText.h"
 
 namespace Bridge {

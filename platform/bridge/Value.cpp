@@ -1,6 +1,6 @@
 #include "platform/bridge/Value.h"
 
-#include "platform/engine/Text.h"
+#include "platform/engine/io/Text.h"
 
 namespace Bridge {
 

@@ -6,15 +6,15 @@
 #include <cstdlib>
 
 #include "platform/engine/ApplicationState.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/InputState.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/ProcessWide.h"
-#include "platform/engine/RoutineScheduler.h"
-#include "platform/engine/SceneSystem.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/input/InputState.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/ProcessWide.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/scene/SceneSystem.h"
+#include "platform/engine/time/RoutineScheduler.h"
 
 namespace Engine {
 
@@ -22,7 +22,7 @@ namespace {
 World* g_current = nullptr;
 
 std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hole-world-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "world-XXXXXX").string();
     if (char* made = mkdtemp(pattern.data())) return made;
     return std::filesystem::temp_directory_path();
 }

@@ -12,9 +12,9 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/engine/Delegate.h"
-#include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/object/Delegate.h"
+#include "platform/engine/object/Object.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "platform/framework/AssetUtility.h"
 
-#include "platform/engine/Text.h"
+#include "platform/engine/io/Text.h"
 #include "platform/framework/GameEntry.h"
 
 namespace Framework {

@@ -1,7 +1,7 @@
 #include "platform/framework/BaseComponent.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/GameEntry.h"
 
 namespace Framework {

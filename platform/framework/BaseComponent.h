@@ -3,7 +3,7 @@
 // the object every service's instances live under, where framework routines run, and what ends the
 // services in order when the world ends (OnApplicationQuit: procedures leave, forms close, entities
 // hide, settings are saved).
-#include "platform/engine/Component.h"
+#include "platform/engine/object/Component.h"
 
 namespace Framework {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ReadDataEventArgs.h"
 #include "platform/framework/ReferencePool.h"

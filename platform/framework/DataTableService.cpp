@@ -1,7 +1,7 @@
 #include "platform/framework/DataTableService.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/io/Text.h"
 #include "platform/framework/DataAssetReader.h"
 #include "platform/framework/GameEntry.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Object.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/Object.h"
+#include "platform/engine/object/Transform.h"
 #include "platform/framework/EntityLogic.h"
 
 namespace Framework {

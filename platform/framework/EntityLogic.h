@@ -11,8 +11,8 @@
 // before the attach callbacks, and back under its group when detached.
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/Transform.h"
 #include "platform/framework/UserDataBase.h"
 
 namespace Framework {

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/object/GameObject.h"
 #include "platform/framework/EntityLogic.h"
 #include "platform/framework/TypeName.h"
 

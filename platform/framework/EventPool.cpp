@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 #include "platform/framework/GameEntry.h"
 
 namespace Framework {

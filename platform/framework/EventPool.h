@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/Delegate.h"
 #include "platform/engine/World.h"
+#include "platform/engine/object/Delegate.h"
 #include "platform/framework/GameEventArgs.h"
 
 namespace Framework {

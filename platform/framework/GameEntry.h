@@ -8,8 +8,8 @@
 //   struct GameEntry : Framework::GameEntry {
 //       static UserComponent& User() { return GetComponent<UserComponent>(); }
 //   };
-#include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/engine/object/GameObject.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/ConfigService.h"
 #include "platform/framework/DataTableService.h"

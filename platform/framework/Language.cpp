@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace Framework {
 

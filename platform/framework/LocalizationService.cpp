@@ -1,7 +1,7 @@
 #include "platform/framework/LocalizationService.h"
 
 #include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 #include "platform/framework/DataAssetReader.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/TextTable.h"

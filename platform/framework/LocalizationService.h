@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Text.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Text.h"
 #include "platform/framework/Language.h"
 #include "platform/framework/ReadDataEventArgs.h"
 #include "platform/framework/UserDataBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Raised (deferred, through the event pool) when a form has opened: OnOpen has run.
-#include "platform/engine/Object.h"
+#include "platform/engine/object/Object.h"
 #include "platform/framework/GameEventArgs.h"
 #include "platform/framework/UIFormLogic.h"
 #include "platform/framework/UserDataBase.h"

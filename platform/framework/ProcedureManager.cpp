@@ -1,12 +1,12 @@
 #include "platform/framework/ProcedureManager.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/time/Time.h"
 #include "platform/framework/TypeName.h"
 
 namespace Framework {
 
-void ProcedureBase::ChangeState(std::type_index type) {
+void Procedure::ChangeState(std::type_index type) {
     if (!_owner) {
         Engine::Log::Error("Procedure '{0}' is not owned by a procedure manager.", TypeName(typeid(*this)));
         return;
@@ -25,7 +25,7 @@ ProcedureManager::~ProcedureManager() {
     _world.RemoveHook(_hook);
 }
 
-void ProcedureManager::Initialize(std::vector<std::unique_ptr<ProcedureBase>> procedures) {
+void ProcedureManager::Initialize(std::vector<std::unique_ptr<Procedure>> procedures) {
     if (_initialized) {
         Engine::Log::Error("Procedure manager is initialised already.");
         return;
@@ -37,7 +37,7 @@ void ProcedureManager::Initialize(std::vector<std::unique_ptr<ProcedureBase>> pr
     for (auto& p : _procedures) p->OnInit();
 }
 
-ProcedureBase* ProcedureManager::Find(std::type_index type) const {
+Procedure* ProcedureManager::Find(std::type_index type) const {
     for (auto& p : _procedures)
         if (std::type_index(typeid(*p)) == type) return p.get();
     return nullptr;
@@ -48,7 +48,7 @@ void ProcedureManager::StartProcedure(std::type_index type) {
         Engine::Log::Error("Procedure manager is running already.");
         return;
     }
-    ProcedureBase* entrance = Find(type);
+    Procedure* entrance = Find(type);
     if (!entrance) {
         Engine::Log::Error("Entrance procedure '{0}' is invalid.", TypeName(type));
         return;
@@ -56,20 +56,20 @@ void ProcedureManager::StartProcedure(std::type_index type) {
     Enter(*entrance);
 }
 
-void ProcedureManager::Enter(ProcedureBase& next) {
+void ProcedureManager::Enter(Procedure& next) {
     _current = &next;
     _currentTime = 0;
     next.OnEnter();
 }
 
-void ProcedureManager::ChangeState(ProcedureBase& from, std::type_index to) {
+void ProcedureManager::ChangeState(Procedure& from, std::type_index to) {
     if (_shutDown) return;
     if (&from != _current) {
         Engine::Log::Error("Only the current procedure can change the state, not '{0}'.",
                            TypeName(typeid(from)));
         return;
     }
-    ProcedureBase* next = Find(to);
+    Procedure* next = Find(to);
     if (!next) {
         Engine::Log::Error("Can not change state to procedure '{0}' which is not exist.", TypeName(to));
         return;

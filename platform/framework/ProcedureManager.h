@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/World.h"
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/Procedure.h"
 
 namespace Framework {
 
@@ -17,7 +17,7 @@ public:
     ~ProcedureManager() override;
 
     // Takes the procedures and runs OnInit on each, in the order given. Only once per world.
-    void Initialize(std::vector<std::unique_ptr<ProcedureBase>> procedures);
+    void Initialize(std::vector<std::unique_ptr<Procedure>> procedures);
     // Enters the entrance procedure.
     template <class T>
     void StartProcedure() {
@@ -33,7 +33,7 @@ public:
     T* GetProcedure() const {
         return static_cast<T*>(Find(typeid(T)));
     }
-    ProcedureBase* CurrentProcedure() const { return _current; }
+    Procedure* CurrentProcedure() const { return _current; }
     // Seconds of scaled time since the current procedure was entered.
     float CurrentProcedureTime() const { return _currentTime; }
 
@@ -42,16 +42,16 @@ public:
     void Shutdown();
 
 private:
-    friend class ProcedureBase;
-    ProcedureBase* Find(std::type_index type) const;
-    void ChangeState(ProcedureBase& from, std::type_index to);
-    void Enter(ProcedureBase& next);
+    friend class Procedure;
+    Procedure* Find(std::type_index type) const;
+    void ChangeState(Procedure& from, std::type_index to);
+    void Enter(Procedure& next);
     void Update();
 
     Engine::World& _world;
     int _hook = 0;
-    std::vector<std::unique_ptr<ProcedureBase>> _procedures;
-    ProcedureBase* _current = nullptr;
+    std::vector<std::unique_ptr<Procedure>> _procedures;
+    Procedure* _current = nullptr;
     float _currentTime = 0;
     bool _initialized = false;
     bool _shutDown = false;

@@ -3,8 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/ProcessWide.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/ProcessWide.h"
 #include "platform/framework/TypeName.h"
 
 namespace Framework {

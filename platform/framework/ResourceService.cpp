@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/engine/Assets.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/scene/Assets.h"
 #include "platform/framework/GameEntry.h"
 
 namespace Framework {

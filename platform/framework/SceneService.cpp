@@ -1,8 +1,8 @@
 #include "platform/framework/SceneService.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/io/Text.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/framework/GameEntry.h"
 
 namespace Framework {

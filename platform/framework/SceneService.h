@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/SceneEventArgs.h"
 #include "platform/framework/UserDataBase.h"
 

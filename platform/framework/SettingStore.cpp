@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 
 namespace Framework {
 

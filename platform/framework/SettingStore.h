@@ -17,8 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/DurableFile.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/DurableFile.h"
 
 namespace Framework {
 

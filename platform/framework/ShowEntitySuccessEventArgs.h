@@ -1,6 +1,6 @@
 #pragma once
 // Raised (deferred, through the event pool) when a shown entity is ready: its logic has had OnShow.
-#include "platform/engine/Object.h"
+#include "platform/engine/object/Object.h"
 #include "platform/framework/EntityLogic.h"
 #include "platform/framework/EntityLogicType.h"
 #include "platform/framework/GameEventArgs.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/io/Text.h"
 #include "platform/framework/AssetUtility.h"
 #include "platform/framework/DRMusic.h"
 #include "platform/framework/DRSound.h"

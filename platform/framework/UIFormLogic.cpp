@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/time/Time.h"
 #include "platform/framework/GameEntry.h"
 
 namespace Framework {

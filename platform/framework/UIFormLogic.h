@@ -12,9 +12,9 @@
 // object that is an AlphaTarget, else the object's canvas group, else a stored alpha that nothing draws.
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/time/Routine.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/framework/AlphaTarget.h"
 #include "platform/framework/UserDataBase.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneBuild.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/scene/SceneBuild.h"
+#include "platform/engine/time/Time.h"
 #include "platform/framework/GameEntry.h"
 
 namespace Framework {

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
 
 namespace Framework {
 

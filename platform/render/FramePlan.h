@@ -9,8 +9,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/Color.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/Color.h"
 
 namespace Engine {
 class Mesh;

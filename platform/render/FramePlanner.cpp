@@ -5,14 +5,14 @@
 #include <cmath>
 #include <numeric>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/HoleMask.h"
-#include "platform/engine/Light.h"
-#include "platform/engine/Material.h"
-#include "platform/engine/Mesh.h"
-#include "platform/engine/RenderRegistry.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/render/GroundOpening.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Mesh.h"
+#include "platform/engine/render/RenderRegistry.h"
+#include "platform/engine/render/Renderer.h"
 
 namespace Render {
 
@@ -67,7 +67,7 @@ void UseLight(const Engine::RenderRegistry& registry, FramePlan& out) {
 // A soft round shadow on the ground plane under an object that is at least partly above it, fading
 // as the object rises.
 bool ShadowOf(const Engine::Bounds& b, float strength, BlobShadow& out) {
-    if (b.max().y < 0.02f) return false;  // in the hole or under the ground
+    if (b.max().y < 0.02f) return false;  // sunk into an opening or under the ground
     const float height = std::max(0.f, b.min().y);
     const float fade = std::clamp(1.f - height / 4.f, 0.f, 1.f);
     if (fade <= 0) return false;
@@ -211,7 +211,7 @@ void FramePlanner::Build(const Engine::Camera& camera, const Engine::RenderRegis
             ShadowOf(wb, out.shadowStrength, shadow))
             out.shadows.push_back(shadow);
     }
-    for (Engine::HoleMask* h : registry.holeMasks()) {
+    for (Engine::GroundOpening* h : registry.groundOpenings()) {
         if (!(camera.cullingMask & (1u << (h->gameObject().layer() & 31)))) continue;
         const float radius = h->worldRadius();
         if (radius > 0)

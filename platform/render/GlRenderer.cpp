@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/RenderRegistry.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/RenderRegistry.h"
 
 namespace Render {
 
@@ -39,10 +39,10 @@ void GlRenderer::RenderFrame() {
     _ui.Draw(w, h, _stats);
 }
 
-bool GlRenderer::ReadPixels(Image& out) const {
+bool GlRenderer::ReadPixels(Bitmap& out) const {
     const int w = Engine::Screen::width(), h = Engine::Screen::height();
     if (w <= 0 || h <= 0) return false;
-    out = Image(w, h);
+    out = Bitmap(w, h);
     _gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
     _gl.ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
     for (size_t i = 3; i < out.rgba.size(); i += 4)

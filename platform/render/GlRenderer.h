@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/Bitmap.h"
 #include "platform/render/FramePlan.h"
 #include "platform/render/FramePlanner.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/GlApi.h"
-#include "platform/render/Image.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/UiRenderer.h"
@@ -24,7 +24,7 @@ public:
 
     void RenderFrame() override;
     // The pixels of the frame just drawn (call before the window swaps), the size of the screen.
-    bool ReadPixels(Image& out) const;
+    bool ReadPixels(Bitmap& out) const;
     TextureCache& textures() { return _textures; }
     // The last camera's plan, for tests and statistics.
     const FramePlan& lastPlan() const { return _plan; }

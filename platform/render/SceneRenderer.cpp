@@ -6,8 +6,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/engine/MeshBuilder.h"
-#include "platform/engine/PrimitiveMesh.h"
+#include "platform/engine/render/MeshBuilder.h"
+#include "platform/engine/render/PrimitiveMesh.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/TextureCache.h"
 
@@ -33,7 +33,7 @@ const void* Offset(size_t bytes) {
 }
 
 Engine::Mesh MakeShaft() {
-    Engine::MeshBuilder b("HoleShaft");
+    Engine::MeshBuilder b("OpeningShaft");
     b.Lathe({{1, 0, {-1, 0}}, {1, -0.1f, {-1, 0}}, {1, -0.35f, {-1, 0}}, {1, -1, {-1, 0}}}, 48);
     b.Lathe({{0, -1, {0, 1}}, {1, -1, {0, 1}}}, 48);
     Engine::Mesh m = b.Build();

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/Mesh.h"
+#include "platform/engine/render/Mesh.h"
 #include "platform/render/FramePlan.h"
 #include "platform/render/GlApi.h"
 #include "platform/render/RenderStats.h"

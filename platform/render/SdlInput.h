@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/engine/Input.h"
+#include "platform/engine/input/Input.h"
 
 union SDL_Event;
 

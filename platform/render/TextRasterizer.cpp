@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/engine/Assets.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/scene/Assets.h"
 
 namespace Render {
 
@@ -64,8 +64,8 @@ TTF_Font* TextRasterizer::FontFor(const std::string& font, int pixelSize) {
 }
 
 bool TextRasterizer::Rasterize(const std::string& text, const std::string& font, int pixelSize, int wrapWidth,
-                               TextAlign align, Image& out) {
-    out = Image();
+                               TextAlign align, Bitmap& out) {
+    out = Bitmap();
     if (!_ready) return false;
     TTF_Font* f = FontFor(font, std::clamp(pixelSize, 1, 512));
     if (!f) return false;
@@ -79,7 +79,7 @@ bool TextRasterizer::Rasterize(const std::string& text, const std::string& font,
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     if (!rgba) return false;
-    out = Image(rgba->w, rgba->h);
+    out = Bitmap(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y)  // top row first in the surface, bottom first in the picture

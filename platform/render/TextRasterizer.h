@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 struct _TTF_Font;
 
@@ -27,7 +27,7 @@ public:
     // `wrapWidth` > 0, before words that would pass that many pixels. False (with the reason logged
     // once per font) when the font cannot be opened; an empty text gives an empty picture.
     bool Rasterize(const std::string& text, const std::string& font, int pixelSize, int wrapWidth,
-                   TextAlign align, Image& out);
+                   TextAlign align, Bitmap& out);
 
 private:
     _TTF_Font* FontFor(const std::string& font, int pixelSize);

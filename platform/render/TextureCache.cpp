@@ -5,14 +5,14 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/engine/Assets.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/scene/Assets.h"
 
 namespace Render {
 
 namespace {
 
-void Fill(Image& img, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+void Fill(Bitmap& img, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
             uint8_t* p = img.pixel(x, y);
@@ -22,7 +22,7 @@ void Fill(Image& img, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 // Bands across v with soft edges: light bands opaque, the gaps darker and see-through, so the
 // picture reads as a belt both on its own and laid over another material.
-void Stripes(Image& img) {
+void Stripes(Bitmap& img) {
     for (int y = 0; y < img.height; ++y) {
         const float v = (static_cast<float>(y) + 0.5f) / img.height;
         const float band = 0.5f + 0.5f * std::cos(v * 6.2831853f);
@@ -37,7 +37,7 @@ void Stripes(Image& img) {
     }
 }
 
-void Checker(Image& img) {
+void Checker(Bitmap& img) {
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
             const bool light = ((x / (img.width / 2)) + (y / (img.height / 2))) % 2 == 0;
@@ -47,7 +47,7 @@ void Checker(Image& img) {
         }
 }
 
-void Dots(Image& img) {
+void Dots(Bitmap& img) {
     const float c = img.width * 0.5f, r = img.width * 0.3f;
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
@@ -60,7 +60,7 @@ void Dots(Image& img) {
 
 // White with soft-edged coverage in alpha: a rounded rectangle of corner radius `radius`, or a disc, or
 // a ring of width `ring` (0: filled).
-void Rounded(Image& img, float radius, float ring) {
+void Rounded(Bitmap& img, float radius, float ring) {
     const glm::vec2 half(img.width * 0.5f, img.height * 0.5f);
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
@@ -78,30 +78,30 @@ void Rounded(Image& img, float radius, float ring) {
 
 }  // namespace
 
-bool TextureCache::MakeBuiltin(const std::string& name, Image& out, int* border) {
+bool TextureCache::MakeBuiltin(const std::string& name, Bitmap& out, int* border) {
     if (border) *border = 0;
     if (name == "Builtin/RoundedRect") {
-        out = Image(64, 64);
+        out = Bitmap(64, 64);
         Rounded(out, 24, 0);
         if (border) *border = 24;
         return true;
     }
     if (name == "Builtin/Circle" || name == "Builtin/Ring") {
-        out = Image(128, 128);
+        out = Bitmap(128, 128);
         Rounded(out, 64, name == "Builtin/Ring" ? 10 : 0);
         return true;
     }
     if (name == "Builtin/White") {
-        out = Image(4, 4);
+        out = Bitmap(4, 4);
         Fill(out, 255, 255, 255, 255);
     } else if (name == "Builtin/Stripes") {
-        out = Image(16, 64);
+        out = Bitmap(16, 64);
         Stripes(out);
     } else if (name == "Builtin/Checker") {
-        out = Image(64, 64);
+        out = Bitmap(64, 64);
         Checker(out);
     } else if (name == "Builtin/Dots") {
-        out = Image(32, 32);
+        out = Bitmap(32, 32);
         Dots(out);
     } else {
         return false;
@@ -110,7 +110,7 @@ bool TextureCache::MakeBuiltin(const std::string& name, Image& out, int* border)
 }
 
 TextureCache::TextureCache(const GlApi& gl) : _gl(gl) {
-    Image white;
+    Bitmap white;
     MakeBuiltin("Builtin/White", white);
     _white = Upload(white, true, false);
 }
@@ -121,7 +121,7 @@ TextureCache::~TextureCache() {
     Release(_white);
 }
 
-Texture TextureCache::Upload(const Image& image, bool repeat, bool mipmaps) {
+Texture TextureCache::Upload(const Bitmap& image, bool repeat, bool mipmaps) {
     Texture t;
     t.width = image.width;
     t.height = image.height;
@@ -139,7 +139,7 @@ Texture TextureCache::Upload(const Image& image, bool repeat, bool mipmaps) {
     return t;
 }
 
-void TextureCache::Update(Texture& texture, const Image& image) {
+void TextureCache::Update(Texture& texture, const Bitmap& image) {
     if (texture.id == 0 || texture.width != image.width || texture.height != image.height) {
         Release(texture);
         texture = Upload(image, false, false);
@@ -159,7 +159,7 @@ void TextureCache::Release(Texture& texture) {
 const Texture& TextureCache::Get(const std::string& path, bool repeat) {
     auto& map = repeat ? _repeating : _clamped;
     if (auto it = map.find(path); it != map.end()) return it->second.id ? it->second : _white;
-    Image img;
+    Bitmap img;
     std::string error;
     Texture made;
     int border = 0;

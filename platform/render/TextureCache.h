@@ -6,8 +6,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/render/Bitmap.h"
 #include "platform/render/GlApi.h"
-#include "platform/render/Image.h"
 
 namespace Render {
 
@@ -29,13 +29,13 @@ public:
     const Texture& Get(const std::string& path, bool repeat = true);
     const Texture& white() const { return _white; }
     // A texture from a picture; `repeat` wraps coordinates, otherwise they clamp at the edges.
-    Texture Upload(const Image& image, bool repeat, bool mipmaps);
+    Texture Upload(const Bitmap& image, bool repeat, bool mipmaps);
     // Replaces the pixels of a texture of the same size, or makes it again at the new size.
-    void Update(Texture& texture, const Image& image);
+    void Update(Texture& texture, const Bitmap& image);
     void Release(Texture& texture);
 
     // The picture behind a built-in name and its sliced border; false for any other name.
-    static bool MakeBuiltin(const std::string& name, Image& out, int* border = nullptr);
+    static bool MakeBuiltin(const std::string& name, Bitmap& out, int* border = nullptr);
 
 private:
     const GlApi& _gl;

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstddef>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -212,7 +212,7 @@ void UiRenderer::AddText(const Engine::UIText& text, const Corners& c) {
                       '\x1f' + std::to_string(static_cast<int>(align)) + '\x1f' + text.text;
     CachedText& cached = _texts[key];
     if (cached.lastUsed == 0) {
-        Image img;
+        Bitmap img;
         if (_text.Rasterize(text.text, text.font, pixelSize, wrap, align, img) && !img.empty())
             cached.texture = _textures.Upload(img, false, false);
     }

@@ -16,8 +16,8 @@ namespace Render {
 struct WindowOptions {
     int width = 540;  // points; the drawable may have more pixels on high-density screens
     int height = 960;
-    std::string title = "hole";
-    int msaaSamples = 4;  // 0: none; dropped when the driver refuses it
+    std::string title = "game";  // the app names its window
+    int msaaSamples = 4;         // 0: none; dropped when the driver refuses it
     bool vsync = true;
     bool resizable = true;
 };

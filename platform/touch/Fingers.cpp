@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Input.h"
 #include "platform/engine/World.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
 
 namespace Touch {

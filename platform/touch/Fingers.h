@@ -13,7 +13,7 @@
 //   Touch::Fingers::OnFingerDown().Add({this, &Joystick::OnFingerDown});
 #include <vector>
 
-#include "platform/engine/Delegate.h"
+#include "platform/engine/object/Delegate.h"
 #include "platform/touch/Finger.h"
 
 namespace Touch {

@@ -1,6 +1,6 @@
 #include "platform/tween/Tween.h"
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/Transform.h"
 #include "platform/tween/TweenMake.h"
 
 namespace Tween {

@@ -15,7 +15,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/engine/Color.h"
+#include "platform/engine/render/Color.h"
 #include "platform/tween/Path.h"
 #include "platform/tween/TweenSequence.h"
 #include "platform/tween/Tweener.h"

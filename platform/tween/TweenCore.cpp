@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 #include "platform/tween/PunchCurve.h"
 #include "platform/tween/TweenService.h"
 

@@ -15,8 +15,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/object/Object.h"
+#include "platform/engine/render/Color.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Path.h"
 #include "platform/tween/Tweener.h"

@@ -2,7 +2,7 @@
 // Making tweens of an object's values. Internal to the tween module.
 #include <algorithm>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 #include "platform/tween/TweenService.h"
 
 namespace Tween::detail {

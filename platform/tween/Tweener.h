@@ -13,7 +13,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/engine/Color.h"
+#include "platform/engine/render/Color.h"
 #include "platform/tween/Ease.h"
 
 namespace Engine {

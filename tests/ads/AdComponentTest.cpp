@@ -9,8 +9,8 @@
 #include "core/game/Constant.h"
 #include "core/timer/TimeModule.h"
 #include "platform/bridge/RavSDKPlugDesktop.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
 #include "sdk/RavSDKManager.h"
 #include "tests/ads/AdTestDoubles.h"
 

@@ -5,8 +5,8 @@
 #include "core/timer/TimeModule.h"
 #include "platform/bridge/NativeClass.h"
 #include "platform/bridge/RavSDKPlugDesktop.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
 #include "sdk/RavSDKManager.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "ads/EditorAdHelper.h"
 #include "ads/RavADHelper.h"
 #include "platform/bridge/RavSDKPlugDesktop.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
 #include "sdk/RavSDKManager.h"
 #include "tests/ads/AdTestDoubles.h"
 

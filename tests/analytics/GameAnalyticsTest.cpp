@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/analytics/GameAnalytics.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
 
 namespace {
 

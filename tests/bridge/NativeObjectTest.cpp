@@ -4,10 +4,10 @@
 #include "platform/bridge/NativeClass.h"
 #include "platform/bridge/NativeMessage.h"
 #include "platform/bridge/NativeObject.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/GameObject.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "platform/bridge/AdOverlay.h"
 #include "platform/bridge/NativeObject.h"
 #include "platform/bridge/RavSDKPlugDesktop.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/time/Time.h"
 
 namespace {
 

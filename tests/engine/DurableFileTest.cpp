@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/DurableFile.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/DurableFile.h"
+#include "platform/engine/io/Log.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;

@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "engine/Recorder.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/time/Time.h"
 
 using namespace Engine;
 using EngineTest::Journal;

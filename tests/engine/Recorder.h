@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/GameObject.h"
 
 namespace EngineTest {
 

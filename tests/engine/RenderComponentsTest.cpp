@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/HoleMask.h"
-#include "platform/engine/Light.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/MeshFilter.h"
-#include "platform/engine/MeshRenderer.h"
-#include "platform/engine/RenderRegistry.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/render/GroundOpening.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/RenderRegistry.h"
+#include "platform/engine/scene/SceneManager.h"
 
 using namespace Engine;
 
@@ -39,7 +39,7 @@ TEST_F(RenderComponents, SceneFilesPlaceMeshesMaterialsLightAndOpening) {
     MeshRenderer* a = RendererOf("Coin A");
     MeshRenderer* b = RendererOf("Coin B");
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->mesh(), &PrimitiveMesh::Get(PrimitiveType::Coin));
+    EXPECT_EQ(a->mesh(), &PrimitiveMesh::Get(PrimitiveType::Cylinder));
     EXPECT_TRUE(a->castShadows);
     EXPECT_FALSE(b->castShadows);
     ASSERT_EQ(a->sharedMaterials().size(), 1u);
@@ -62,8 +62,8 @@ TEST_F(RenderComponents, SceneFilesPlaceMeshesMaterialsLightAndOpening) {
     ASSERT_TRUE(sun);
     EXPECT_FLOAT_EQ(sun->intensity, 1.2f);
     EXPECT_FLOAT_EQ(sun->shadowStrength, 0.5f);
-    ASSERT_EQ(registry().holeMasks().size(), 1u);
-    HoleMask* hole = registry().holeMasks().front();
+    ASSERT_EQ(registry().groundOpenings().size(), 1u);
+    GroundOpening* hole = registry().groundOpenings().front();
     EXPECT_FLOAT_EQ(hole->worldRadius(), 0.6f * 3) << "the larger of the x and z scales";
     EXPECT_FLOAT_EQ(hole->depth, 5);
     EXPECT_EQ(registry().renderers().size(), 4u);
@@ -133,7 +133,7 @@ TEST_F(RenderComponents, RegistryHoldsExactlyTheEnabledRenderersOfActiveObjects)
     std::vector<MeshRenderer*> all;
     for (int i = 0; i < 12; ++i) {
         auto* go = GameObject::Create("Coin " + std::to_string(i), &parent->transform());
-        go->AddComponent<MeshFilter>()->mesh = PrimitiveType::Coin;
+        go->AddComponent<MeshFilter>()->mesh = &PrimitiveMesh::Get(PrimitiveType::Cylinder);
         all.push_back(go->AddComponent<MeshRenderer>());
     }
     auto expect = [&](std::set<MeshRenderer*> want, const char* when) {
@@ -165,10 +165,10 @@ TEST_F(RenderComponents, RegistryHoldsExactlyTheEnabledRenderersOfActiveObjects)
 
 TEST_F(RenderComponents, WorldBoundsFollowTheTransform) {
     auto* go = GameObject::Create("Bar");
-    go->AddComponent<MeshFilter>()->mesh = PrimitiveType::Ingot;
+    go->AddComponent<MeshFilter>();  // a unit cube
     auto* r = go->AddComponent<MeshRenderer>();
     go->transform().SetPosition({5, 1, -2});
-    go->transform().SetLocalScale({2, 2, 2});
+    go->transform().SetLocalScale({2, 0.6f, 1});
     go->transform().SetLocalEulerAngles({0, 90, 0});
     const Bounds b = r->bounds();
     EXPECT_NEAR(b.center.x, 5, 1e-5f);

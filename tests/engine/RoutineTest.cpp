@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/time/Routine.h"
+#include "platform/engine/time/Time.h"
 
 using namespace Engine;
 

@@ -4,14 +4,14 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneBuild.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/SceneSystem.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/SceneBuild.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/scene/SceneSystem.h"
 
 using namespace Engine;
 
@@ -236,7 +236,9 @@ struct BadCase {
     const char* expected;  // part of the error
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.file;
+}
 
 class BrokenAsset : public SceneLoad, public ::testing::WithParamInterface<BadCase> {};
 

@@ -1,8 +1,8 @@
 // A scripted finger put down and lifted before a frame still begins and then ends.
 #include <gtest/gtest.h>
 
-#include "platform/engine/Input.h"
 #include "platform/engine/World.h"
+#include "platform/engine/input/Input.h"
 
 using namespace Engine;
 

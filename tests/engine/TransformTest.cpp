@@ -3,9 +3,9 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
 
 using namespace Engine;
 

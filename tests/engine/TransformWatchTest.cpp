@@ -2,9 +2,9 @@
 // until the list is taken.
 #include <gtest/gtest.h>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
 
 using namespace Engine;
 

@@ -4,13 +4,13 @@
 #include <thread>
 
 #include "platform/engine/Application.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Prefs.h"
-#include "platform/engine/ProcessWide.h"
 #include "platform/engine/World.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/io/Prefs.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/ProcessWide.h"
 
 using namespace Engine;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/FrameworkFixture.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 #include "platform/framework/AssetUtility.h"
 #include "platform/framework/BinaryReader.h"
 #include "platform/framework/DRSound.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "framework/FrameworkFixture.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
 #include "platform/framework/GameEntry.h"
 
 using namespace Framework;

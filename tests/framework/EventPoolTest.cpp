@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/FrameworkFixture.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ReferencePool.h"
 

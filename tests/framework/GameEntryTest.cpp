@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "framework/FrameworkFixture.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/GameEntry.h"
-#include "platform/framework/Random.h"
+#include "platform/framework/UtilityRandom.h"
 
 using namespace Framework;
 
@@ -59,11 +59,11 @@ TEST(FrameworkRandom, TheSameSeedGivesTheSameSequenceApartFromTheEngines) {
         o.seed = seed;
         Engine::World world(o);
         std::vector<int> v;
-        for (int i = 0; i < 8; ++i) v.push_back(Random::GetRandom(0, 1000));
-        const double d = Random::GetRandomDouble();
+        for (int i = 0; i < 8; ++i) v.push_back(UtilityRandom::GetRandom(0, 1000));
+        const double d = UtilityRandom::GetRandomDouble();
         EXPECT_GE(d, 0.0);
         EXPECT_LT(d, 1.0);
-        EXPECT_EQ(Random::GetRandom(5, 5), 5) << "an empty range gives its minimum";
+        EXPECT_EQ(UtilityRandom::GetRandom(5, 5), 5) << "an empty range gives its minimum";
         return v;
     };
     EXPECT_EQ(draw(7), draw(7));
@@ -73,7 +73,7 @@ TEST(FrameworkRandom, TheSameSeedGivesTheSameSequenceApartFromTheEngines) {
     std::vector<int> fromEngine, fromFramework;
     for (int i = 0; i < 8; ++i) {
         fromEngine.push_back(engine.NextInt(0, 1000));
-        fromFramework.push_back(Random::GetRandom(0, 1000));
+        fromFramework.push_back(UtilityRandom::GetRandom(0, 1000));
     }
     EXPECT_NE(fromEngine, fromFramework);
 }

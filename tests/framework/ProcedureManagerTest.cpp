@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/FrameworkFixture.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/time/Time.h"
 #include "platform/framework/GameEntry.h"
 
 using namespace Framework;
@@ -17,7 +17,7 @@ namespace {
 
 std::vector<std::string>* g_journal = nullptr;
 
-class Journaled : public ProcedureBase {
+class Journaled : public Procedure {
 protected:
     void Note(const std::string& what) {
         if (g_journal) g_journal->push_back(Name() + "." + what);
@@ -58,10 +58,10 @@ class Main : public Journaled {
     std::string Name() const override { return "Main"; }
 };
 
-class Unlisted : public ProcedureBase {};
+class Unlisted : public Procedure {};
 
-std::vector<std::unique_ptr<ProcedureBase>> Chain() {
-    std::vector<std::unique_ptr<ProcedureBase>> p;
+std::vector<std::unique_ptr<Procedure>> Chain() {
+    std::vector<std::unique_ptr<Procedure>> p;
     p.push_back(std::make_unique<Launch>());
     p.push_back(std::make_unique<Splash>());
     p.push_back(std::make_unique<Main>());

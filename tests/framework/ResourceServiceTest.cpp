@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/FrameworkFixture.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 #include "platform/framework/GameEntry.h"
 
 using namespace Framework;

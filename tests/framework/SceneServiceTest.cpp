@@ -5,8 +5,8 @@
 #include <string>
 
 #include "framework/FrameworkFixture.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/AssetUtility.h"
 #include "platform/framework/GameEntry.h"
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "framework/FrameworkFixture.h"
-#include "platform/engine/DurableFile.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/DurableFile.h"
+#include "platform/engine/io/Log.h"
 #include "platform/framework/GameEntry.h"
 
 using namespace Framework;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "framework/FrameworkFixture.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/framework/GameEntry.h"
 
 using namespace Framework;

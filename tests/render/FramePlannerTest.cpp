@@ -5,15 +5,16 @@
 #include <map>
 #include <set>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/HoleMask.h"
-#include "platform/engine/LayerMask.h"
-#include "platform/engine/MeshFilter.h"
-#include "platform/engine/MeshRenderer.h"
-#include "platform/engine/RenderRegistry.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/LayerMask.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/GroundOpening.h"
+#include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/MeshLibrary.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/RenderRegistry.h"
 #include "platform/render/FramePlanner.h"
 
 using namespace Engine;
@@ -32,10 +33,10 @@ protected:
         camera = go->AddComponent<Camera>();
     }
 
-    MeshRenderer* Spawn(PrimitiveType type, glm::vec3 position, std::shared_ptr<Material> material) {
-        auto* go = GameObject::Create(std::string(PrimitiveMesh::Name(type)));
+    MeshRenderer* Spawn(const char* type, glm::vec3 position, std::shared_ptr<Material> material) {
+        auto* go = GameObject::Create(std::string(type));
         go->transform().SetPosition(position);
-        go->AddComponent<MeshFilter>()->mesh = type;
+        go->AddComponent<MeshFilter>()->mesh = MeshLibrary::Find(type);
         auto* r = go->AddComponent<MeshRenderer>();
         r->materials = {std::move(material)};
         return r;
@@ -62,23 +63,23 @@ protected:
 
 // Thirteen kinds of collection: mesh and material together, as the game's templates pair them.
 struct Kind {
-    PrimitiveType mesh;
+    const char* mesh;
     Color color;
     float specular;
 };
-const Kind kKinds[13] = {{PrimitiveType::Gem, {0.7f, 0.4f, 1}, 1},
-                         {PrimitiveType::Coin, {0.8f, 0.5f, 0.3f}, 0.8f},
-                         {PrimitiveType::Coin, {0.9f, 0.8f, 0.4f}, 0.8f},
-                         {PrimitiveType::Coin, {0.5f, 0.5f, 0.9f}, 0.8f},
-                         {PrimitiveType::Coin, {1, 0.8f, 0.2f}, 0.9f},
-                         {PrimitiveType::Coin, {0.8f, 0.8f, 0.85f}, 0.9f},
-                         {PrimitiveType::Crystal, {0.6f, 0.9f, 1}, 1},
-                         {PrimitiveType::Gem, {0.2f, 0.8f, 0.4f}, 1},
-                         {PrimitiveType::Gem, {1, 0.3f, 0.4f}, 1},
-                         {PrimitiveType::Ingot, {0.8f, 0.5f, 0.2f}, 0.8f},
-                         {PrimitiveType::Ingot, {0.85f, 0.85f, 0.9f}, 0.8f},
-                         {PrimitiveType::Pearl, {1, 0.96f, 0.94f}, 0.7f},
-                         {PrimitiveType::Gem, {0.2f, 0.4f, 1}, 1}};
+const Kind kKinds[13] = {{"Gem", {0.7f, 0.4f, 1}, 1},
+                         {"Coin", {0.8f, 0.5f, 0.3f}, 0.8f},
+                         {"Coin", {0.9f, 0.8f, 0.4f}, 0.8f},
+                         {"Coin", {0.5f, 0.5f, 0.9f}, 0.8f},
+                         {"Coin", {1, 0.8f, 0.2f}, 0.9f},
+                         {"Coin", {0.8f, 0.8f, 0.85f}, 0.9f},
+                         {"Crystal", {0.6f, 0.9f, 1}, 1},
+                         {"Gem", {0.2f, 0.8f, 0.4f}, 1},
+                         {"Gem", {1, 0.3f, 0.4f}, 1},
+                         {"Ingot", {0.8f, 0.5f, 0.2f}, 0.8f},
+                         {"Ingot", {0.85f, 0.85f, 0.9f}, 0.8f},
+                         {"Pearl", {1, 0.96f, 0.94f}, 0.7f},
+                         {"Gem", {0.2f, 0.4f, 1}, 1}};
 
 class BatchCount : public Planning, public ::testing::WithParamInterface<int> {};
 
@@ -94,7 +95,7 @@ TEST_P(BatchCount, DrawCallsStayAtKindsTimesMaterials) {
     }
     Plan();
     // Colours travel per instance, so kinds that share a mesh and shading share a draw call.
-    std::set<std::pair<PrimitiveType, float>> shapes;
+    std::set<std::pair<std::string, float>> shapes;
     for (const Kind& k : kKinds) shapes.emplace(k.mesh, k.specular);
     EXPECT_EQ(plan.batches.size(), shapes.size());
     EXPECT_LE(plan.batches.size(), 13u);
@@ -106,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Objects, BatchCount, ::testing::Values(13, 200, 2000));
 TEST_F(Planning, PropertyBlocksRideInTheInstanceWithoutSplittingTheBatch) {
     auto shared = Colored(Color::White());
     shared->mainTextureST = {1, 2, 0, 0};
-    MeshRenderer* plain = Spawn(PrimitiveType::Cube, {0, 0.5f, 0}, shared);
-    MeshRenderer* tinted = Spawn(PrimitiveType::Cube, {2, 0.5f, 0}, shared);
+    MeshRenderer* plain = Spawn("Cube", {0, 0.5f, 0}, shared);
+    MeshRenderer* tinted = Spawn("Cube", {2, 0.5f, 0}, shared);
     MaterialPropertyBlock block;
     block.SetColor("_Color", Color::Red());
     block.SetVector("_MainTex_ST", {1, 2, 0, -0.75f});
@@ -126,13 +127,13 @@ TEST_F(Planning, PropertyBlocksRideInTheInstanceWithoutSplittingTheBatch) {
 
 TEST_F(Planning, MaterialsPastTheLastSubmeshDrawItAgainAfterwards) {
     // A belt: the frame material on the cube, then a see-through stripes material laid over it.
-    MeshRenderer* belt = Spawn(PrimitiveType::Cube, {0, 0.1f, 0}, Colored(Color::Black()));
+    MeshRenderer* belt = Spawn("Cube", {0, 0.1f, 0}, Colored(Color::Black()));
     auto stripes = Colored(Color::White());
     stripes->texture = "Builtin/Stripes";
     stripes->transparent = true;
     belt->materials.push_back(stripes);
     // A bundle: notes and band are two submeshes, one material each.
-    MeshRenderer* money = Spawn(PrimitiveType::BanknoteBundle, {2, 0.1f, 0}, Colored(Color::Green()));
+    MeshRenderer* money = Spawn("BanknoteBundle", {2, 0.1f, 0}, Colored(Color::Green()));
     money->materials.push_back(Colored(Color::White()));
     Plan();
     ASSERT_EQ(plan.batches.size(), 4u);
@@ -144,8 +145,7 @@ TEST_F(Planning, MaterialsPastTheLastSubmeshDrawItAgainAfterwards) {
     EXPECT_EQ(plan.textures[last.key.texture], "Builtin/Stripes");
     int bundleSubmeshes = 0;
     for (auto& b : plan.batches)
-        if (b.key.mesh == &PrimitiveMesh::Get(PrimitiveType::BanknoteBundle))
-            bundleSubmeshes |= 1 << b.key.submesh;
+        if (b.key.mesh == MeshLibrary::Find("BanknoteBundle")) bundleSubmeshes |= 1 << b.key.submesh;
     EXPECT_EQ(bundleSubmeshes, 0b11);
 }
 
@@ -153,7 +153,7 @@ TEST_F(Planning, TransparentObjectsDrawFarToNear) {
     for (float z : {-4.f, 6.f, 1.f}) {
         auto glass = Colored({1, 1, 1, 0.5f});
         glass->transparent = true;
-        Spawn(PrimitiveType::Sphere, {0, 0.5f, z}, glass);
+        Spawn("Sphere", {0, 0.5f, z}, glass);
     }
     Plan();
     ASSERT_EQ(plan.instances.size(), 3u);
@@ -163,10 +163,10 @@ TEST_F(Planning, TransparentObjectsDrawFarToNear) {
 }
 
 TEST_F(Planning, ObjectsOutOfViewOrOnHiddenLayersAreLeftOut) {
-    Spawn(PrimitiveType::Cube, {0, 0.5f, 0}, Colored(Color::White()));
-    Spawn(PrimitiveType::Cube, {0, 0.5f, -30}, Colored(Color::White()));  // behind the camera
-    Spawn(PrimitiveType::Cube, {500, 0.5f, 0}, Colored(Color::White()));  // far to the side
-    MeshRenderer* hidden = Spawn(PrimitiveType::Cube, {1, 0.5f, 0}, Colored(Color::White()));
+    Spawn("Cube", {0, 0.5f, 0}, Colored(Color::White()));
+    Spawn("Cube", {0, 0.5f, -30}, Colored(Color::White()));  // behind the camera
+    Spawn("Cube", {500, 0.5f, 0}, Colored(Color::White()));  // far to the side
+    MeshRenderer* hidden = Spawn("Cube", {1, 0.5f, 0}, Colored(Color::White()));
     hidden->gameObject().SetLayer(LayerMask::NameToLayer("UI"));
     camera->cullingMask = ~(1u << LayerMask::NameToLayer("UI"));
     Plan();
@@ -176,18 +176,18 @@ TEST_F(Planning, ObjectsOutOfViewOrOnHiddenLayersAreLeftOut) {
 
 TEST_F(Planning, GroundOpeningsAndShadows) {
     auto groundMat = Colored(Color::Green());
-    MeshRenderer* ground = Spawn(PrimitiveType::Plane, {0, 0, 0}, groundMat);
+    MeshRenderer* ground = Spawn("Plane", {0, 0, 0}, groundMat);
     ground->ground = true;
     ground->transform().SetLocalScale({40, 1, 40});
-    Spawn(PrimitiveType::Cube, {3, 0.5f, 0}, Colored(Color::Red()));  // on the ground
-    Spawn(PrimitiveType::Cube, {-3, 8, 0}, Colored(Color::Red()));    // high above: no shadow
-    Spawn(PrimitiveType::Cube, {0, -2, 0}, Colored(Color::Red()));    // fallen in: no shadow
-    MeshRenderer* quiet = Spawn(PrimitiveType::Cube, {-1, 0.5f, 2}, Colored(Color::Red()));
+    Spawn("Cube", {3, 0.5f, 0}, Colored(Color::Red()));  // on the ground
+    Spawn("Cube", {-3, 8, 0}, Colored(Color::Red()));    // high above: no shadow
+    Spawn("Cube", {0, -2, 0}, Colored(Color::Red()));    // fallen in: no shadow
+    MeshRenderer* quiet = Spawn("Cube", {-1, 0.5f, 2}, Colored(Color::Red()));
     quiet->castShadows = false;
     auto* hole = GameObject::Create("Hole");
     hole->transform().SetPosition({0, 0, 0});
     hole->transform().SetLocalScale({2, 1, 2});
-    hole->AddComponent<HoleMask>()->radius = 0.5f;
+    hole->AddComponent<GroundOpening>()->radius = 0.5f;
     Plan();
     EXPECT_EQ(Batches(DrawPass::Ground), 1);
     EXPECT_EQ(Batches(DrawPass::Opaque), 1);

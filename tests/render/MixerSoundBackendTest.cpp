@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/audio/MixerSoundBackend.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/NullSoundBackend.h"
 #include "platform/framework/SoundClipLibrary.h"

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/GlRenderer.h"
-#include "platform/render/Image.h"
 #include "platform/render/Window.h"
 
 class OffscreenRender : public ::testing::Test {
@@ -49,9 +49,9 @@ protected:
         ASSERT_TRUE(Engine::SceneManager::LoadScene(scene).IsValid()) << scene;
     }
     // Runs a frame and returns what it drew; with HOLE_RENDER_SHOTS set, also keeps it there as a PNG.
-    Render::Image Frame(const std::string& name = "") {
+    Render::Bitmap Frame(const std::string& name = "") {
         world->Frame(1.0 / 60);
-        Render::Image img;
+        Render::Bitmap img;
         EXPECT_TRUE(renderer->ReadPixels(img));
         if (const char* dir = std::getenv("HOLE_RENDER_SHOTS"); dir && *dir && !name.empty()) {
             std::string error;

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <ostream>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Light.h"
-#include "platform/engine/MeshFilter.h"
-#include "platform/engine/MeshRenderer.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/MeshRenderer.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Rgb {
 class SceneRender : public OffscreenRender {
 protected:
     // The colour of the pixel a world point lands on.
-    Rgb At(const Render::Image& img, glm::vec3 world) {
+    Rgb At(const Render::Bitmap& img, glm::vec3 world) {
         const glm::vec3 s = Engine::Camera::main()->WorldToScreenPoint(world);
         const int x = static_cast<int>(s.x), y = static_cast<int>(s.y);
         EXPECT_TRUE(x >= 0 && y >= 0 && x < img.width && y < img.height) << "off screen";
@@ -43,7 +43,7 @@ const Rgb kGround{0x5A, 0xC8, 0x5A};
 
 TEST_F(SceneRender, GroundObjectsAndTheOpening) {
     Load("Assets/render/Pixels.scene");
-    const Render::Image img = Frame("pixels");
+    const Render::Bitmap img = Frame("pixels");
     EXPECT_TRUE(Near(At(img, {-3, 0, 0}), kGround)) << "plain ground shows its colour";
     EXPECT_TRUE(Near(At(img, {-1.5f, 1.0f, -1}), {0xFF, 0x20, 0x20})) << "the top of the red cube";
 
@@ -60,7 +60,7 @@ TEST_F(SceneRender, GroundObjectsAndTheOpening) {
 
 TEST_F(SceneRender, ObjectsAboveTheGroundCastARoundShadowUnderThem) {
     Load("Assets/render/Pixels.scene");
-    const Render::Image img = Frame();
+    const Render::Bitmap img = Frame();
     const Rgb under = At(img, {-2.5f, 0, 3.5f});
     // Opacity 0.6 at the centre, faded by a quarter for the metre between sphere and ground.
     const float a = 0.6f * 0.75f;
@@ -90,7 +90,7 @@ TEST_F(SceneRender, DrawCallsDoNotGrowWithTheNumberOfObjects) {
     for (int i = 0; i < 50; ++i) {
         auto* copy = Engine::GameObject::Create("Red copy");
         copy->transform().SetPosition({-4 + (i % 10) * 0.3f, 0.2f, 4 + (i / 10) * 0.3f});
-        copy->AddComponent<Engine::MeshFilter>()->mesh = Engine::PrimitiveType::Cube;
+        copy->AddComponent<Engine::MeshFilter>();  // a unit cube
         copy->AddComponent<Engine::MeshRenderer>()->materials =
             red->GetComponent<Engine::MeshRenderer>()->materials;
     }

@@ -5,9 +5,9 @@
 #include "tests/render/OffscreenRender.h"
 
 #include "platform/engine/Application.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/GameObject.h"
 #include "platform/render/SdlInput.h"
 
 using Engine::Input;

@@ -2,8 +2,8 @@
 // asset, and a broken font reported once.
 #include <gtest/gtest.h>
 
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
 #include "platform/render/TextRasterizer.h"
 
 using Render::TextAlign;
@@ -21,7 +21,7 @@ protected:
     TextRasterizer text;
 
     // Columns holding any glyph pixel: the horizontal extent of the ink.
-    static std::pair<int, int> Ink(const Render::Image& img) {
+    static std::pair<int, int> Ink(const Render::Bitmap& img) {
         int lo = img.width, hi = -1;
         for (int y = 0; y < img.height; ++y)
             for (int x = 0; x < img.width; ++x)
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(Texts, LatinAndChineseGlyphsAtTheAskedSize) {
-    Render::Image latin, chinese;
+    Render::Bitmap latin, chinese;
     ASSERT_TRUE(text.Rasterize("Level", "", 32, 0, TextAlign::Left, latin));
     ASSERT_TRUE(text.Rasterize("关卡", "", 32, 0, TextAlign::Left, chinese));
     EXPECT_GT(Ink(latin).second, 40);
@@ -42,7 +42,7 @@ TEST_F(Texts, LatinAndChineseGlyphsAtTheAskedSize) {
 }
 
 TEST_F(Texts, WrapsAtTheWidthAndAlignsEachLine) {
-    Render::Image one, wrapped, right;
+    Render::Bitmap one, wrapped, right;
     ASSERT_TRUE(text.Rasterize("swallow the whole level", "", 24, 0, TextAlign::Left, one));
     ASSERT_TRUE(text.Rasterize("swallow the whole level", "", 24, 120, TextAlign::Left, wrapped));
     ASSERT_TRUE(text.Rasterize("a\nwide line", "", 24, 0, TextAlign::Right, right));
@@ -57,7 +57,7 @@ TEST_F(Texts, WrapsAtTheWidthAndAlignsEachLine) {
 }
 
 TEST_F(Texts, AFontAssetNamingTheFontFileAndABrokenOne) {
-    Render::Image img;
+    Render::Bitmap img;
     ASSERT_TRUE(text.Rasterize("12.5K", "Assets/render/Fonts/Pointer.ttf", 28, 0, TextAlign::Left, img));
     EXPECT_FALSE(img.empty());
     Engine::LogCapture log;

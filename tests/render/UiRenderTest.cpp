@@ -2,9 +2,9 @@
 // texts drawn in English and Chinese, canvas-group alpha, hierarchy order.
 #include "tests/render/OffscreenRender.h"
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -30,7 +30,7 @@ protected:
             Engine::GameObject::Find(name)->GetComponent<Engine::RectTransform>()->GetWorldCorners();
         return {glm::vec2(corners[0]), glm::vec2(corners[2] - corners[0])};
     }
-    static Rgb At(const Render::Image& img, glm::vec2 p) {
+    static Rgb At(const Render::Bitmap& img, glm::vec2 p) {
         const uint8_t* px = img.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
         return {px[0], px[1], px[2]};
     }
@@ -39,7 +39,7 @@ protected:
                std::abs(a.b - b.b) <= tolerance;
     }
     // Pixels of a rectangle within `tolerance` of a colour.
-    static int Count(const Render::Image& img, const Engine::UIRect& r, Rgb color, int tolerance) {
+    static int Count(const Render::Bitmap& img, const Engine::UIRect& r, Rgb color, int tolerance) {
         int n = 0;
         for (int y = static_cast<int>(r.min().y); y < static_cast<int>(r.max().y); ++y)
             for (int x = static_cast<int>(r.min().x); x < static_cast<int>(r.max().x); ++x)
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(UiRender, HalfFilledImageShowsItsLeftHalfOverItsBackground) {
-    const Render::Image img = Frame("hud");
+    const Render::Bitmap img = Frame("hud");
     const Engine::UIRect bar = ScreenRect("Progress Back");
     const float y = bar.center().y;
     EXPECT_TRUE(Near(At(img, {bar.min().x + bar.size.x * 0.25f, y}), {0xFF, 0xC8, 0x3D})) << "filled";
@@ -60,12 +60,12 @@ TEST_F(UiRender, HalfFilledImageShowsItsLeftHalfOverItsBackground) {
         << "the edge is at the middle";
 
     Engine::GameObject::Find("Progress Fill")->GetComponent<Engine::Image>()->SetFillAmount(1);
-    const Render::Image full = Frame();
+    const Render::Bitmap full = Frame();
     EXPECT_TRUE(Near(At(full, {bar.min().x + bar.size.x * 0.75f, y}), {0xFF, 0xC8, 0x3D}));
 }
 
 TEST_F(UiRender, TextsDrawInEnglishAndChinese) {
-    const Render::Image img = Frame();
+    const Render::Bitmap img = Frame();
     // Text glyphs are the only dark-blue pixels on the white bar.
     const Engine::UIRect level = ScreenRect("Level Text");
     const int dark = Count(img, level, {0x3A, 0x3F, 0x58}, 40);
@@ -81,7 +81,7 @@ TEST_F(UiRender, TextsDrawInEnglishAndChinese) {
 }
 
 TEST_F(UiRender, CanvasGroupAlphaBlendsTheElementsBelowIt) {
-    const Render::Image img = Frame();
+    const Render::Bitmap img = Frame();
     const Engine::UIRect faded = ScreenRect("Faded");
     const Rgb c = At(img, faded.center());
     // Half the red over the unlit ground (0x5A, 0xC8, 0x5A).
@@ -91,7 +91,7 @@ TEST_F(UiRender, CanvasGroupAlphaBlendsTheElementsBelowIt) {
 }
 
 TEST_F(UiRender, ChildrenDrawOverParentsAndTheUiOverTheScene) {
-    const Render::Image img = Frame();
+    const Render::Bitmap img = Frame();
     const Engine::UIRect button = ScreenRect("Upgrade Button");
     EXPECT_TRUE(Near(At(img, {button.min().x + 20, button.center().y}), {0xFF, 0x7A, 0x2F})) << "the button";
     EXPECT_GT(Count(img, button, {0xFF, 0xFF, 0xFF}, 30), 150) << "its white label on top of it";
@@ -100,7 +100,7 @@ TEST_F(UiRender, ChildrenDrawOverParentsAndTheUiOverTheScene) {
 }
 
 TEST_F(UiRender, OneFrameShowsGroundObjectsTextAndAHalfFilledImage) {
-    const Render::Image img = Frame();
+    const Render::Bitmap img = Frame();
     auto* cam = Engine::Camera::main();
     auto at = [&](glm::vec3 world) { return At(img, glm::vec2(cam->WorldToScreenPoint(world))); };
     EXPECT_TRUE(Near(at({-3, 0, 0}), {0x5A, 0xC8, 0x5A})) << "the ground";
@@ -118,7 +118,7 @@ TEST_F(UiRender, WorldSpaceCanvasesAreSeenThroughTheMainCamera) {
     go->transform().SetLocalScale(glm::vec3(1.f));
     go->transform().SetPosition({0, 1.5f, 2});
     go->AddComponent<Engine::Image>()->color = Engine::Color(0.f, 0.f, 1.f, 1.f);
-    const Render::Image img = Frame();
+    const Render::Bitmap img = Frame();
     const glm::vec3 centre = Engine::Camera::main()->WorldToScreenPoint({0, 1.5f, 2});
     EXPECT_TRUE(Near(At(img, glm::vec2(centre)), {0, 0, 0xFF}));
     const glm::vec3 beside = Engine::Camera::main()->WorldToScreenPoint({1.3f, 1.5f, 2});

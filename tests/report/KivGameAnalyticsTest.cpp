@@ -7,9 +7,9 @@
 
 #include "platform/analytics/GameAnalytics.h"
 #include "platform/analytics/GameAnalyticsEvents.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/World.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/scene/Scene.h"
 #include "report/KivGameAnalytics.h"
 
 namespace {

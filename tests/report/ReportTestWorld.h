@@ -10,9 +10,9 @@
 
 #include "core/timer/TimeModule.h"
 #include "platform/bridge/RavSDKPlugDesktop.h"
-#include "platform/engine/LocalClock.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/time/LocalClock.h"
 #include "platform/json/JsonText.h"
 #include "report/ReportManager.h"
 #include "sdk/RavSDKManager.h"

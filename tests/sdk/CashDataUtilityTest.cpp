@@ -12,8 +12,8 @@
 
 #include "core/game/AppSetting.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
 
 namespace RavSDK::CashData {
 namespace {

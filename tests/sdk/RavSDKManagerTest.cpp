@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsManager.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "report/ReportManager.h"
 #include "sdk/AppUserManager.h"
 #include "sdk/RavSDKManager.h"

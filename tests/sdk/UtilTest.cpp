@@ -1,8 +1,8 @@
 // Reading the plug-in's callback texts into maps.
 #include <gtest/gtest.h>
 
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
 #include "sdk/Util.h"
 
 namespace {

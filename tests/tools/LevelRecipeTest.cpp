@@ -9,10 +9,10 @@
 #include "core/level/LevelReader.h"
 #include "gameplay/Bridge.h"
 #include "gameplay/NextItem.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "tools/LevelRecipe.h"
 
 namespace {

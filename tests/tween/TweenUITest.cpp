@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/tween/Tween.h"
 #include "tests/engine/ui/UITestScene.h"

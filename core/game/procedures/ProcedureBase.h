@@ -1,9 +1,9 @@
 #pragma once
 // The game's procedures: the framework's, with nothing added.
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/Procedure.h"
 
 namespace KivGF {
 
-class ProcedureBase : public Framework::ProcedureBase {};
+class ProcedureBase : public Framework::Procedure {};
 
 }  // namespace KivGF

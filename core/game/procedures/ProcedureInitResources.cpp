@@ -2,7 +2,7 @@
 
 #include "core/game/GamePorts.h"
 #include "core/game/procedures/ProcedurePreload.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 #include "platform/framework/GameEntry.h"
 
 namespace KivGF {

@@ -7,7 +7,7 @@
 #include "core/game/GamePorts.h"
 #include "core/game/GameSetting.h"
 #include "core/game/procedures/ProcedureSplash.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 #include "platform/framework/GameEntry.h"
 
 namespace KivGF {

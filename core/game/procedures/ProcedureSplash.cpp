@@ -4,8 +4,8 @@
 #include "core/game/GamePorts.h"
 #include "core/game/procedures/ProcedureInitResources.h"
 #include "core/game/procedures/ProcedurePreload.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/time/Routine.h"
 #include "platform/framework/GameEntry.h"
 
 namespace KivGF {

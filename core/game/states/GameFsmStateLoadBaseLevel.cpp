@@ -4,7 +4,7 @@
 #include "core/game/GameSetting.h"
 #include "core/level/DRLevel.h"
 #include "core/util/IEnumeratorHelper.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/physics/Physics.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/SceneEventArgs.h"
 

@@ -11,8 +11,8 @@
 #include "gameplay/PlayerBornPosition.h"
 #include "gameplay/PlayerEntity.h"
 #include "gameplay/Upgrade.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
 
 namespace KivGF {
 

@@ -9,7 +9,7 @@
 #include "gameplay/EntityExtension.h"
 #include "gameplay/MoverEntity.h"
 #include "gameplay/PlayerEntity.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/Transform.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ShowEntitySuccessEventArgs.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/game/GamePorts.h"
 #include "core/level/LevelReader.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/io/Text.h"
 #include "report/KivGameAnalytics.h"
 
 namespace KivGF {

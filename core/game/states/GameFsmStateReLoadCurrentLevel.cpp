@@ -5,7 +5,7 @@
 #include "core/level/LevelReader.h"
 #include "core/level/LevelSceneManager.h"
 #include "gameplay/MoverEntity.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/Transform.h"
 
 namespace KivGF {
 

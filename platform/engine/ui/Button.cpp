@@ -1,6 +1,6 @@
 #include "platform/engine/ui/Button.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A control that tells `onClick` when a finger taps it.
-#include "platform/engine/Delegate.h"
+#include "platform/engine/object/Delegate.h"
 #include "platform/engine/ui/Selectable.h"
 
 namespace Engine {

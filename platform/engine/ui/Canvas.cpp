@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/UISystem.h"

@@ -4,8 +4,8 @@
 // z 0). Screen-space camera: the canvas faces the UI camera at `planeDistance` in front of it and fills
 // its view (without a camera it behaves as an overlay). World space: the canvas is placed by its own
 // Transform. One canvas unit is `scaleFactor` screen pixels; a canvas scaler on the object sets it.
-#include "platform/engine/Component.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/Object.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 // Alpha and input switches for an element and everything below it. Groups nest: alphas multiply and the
 // switches must all be on, up to a group that ignores its parents' groups. A group's alpha does not stop
 // raycasts: a transparent group still blocks them unless `blocksRaycasts` is off.
-#include "platform/engine/Component.h"
+#include "platform/engine/object/Component.h"
 
 namespace Engine {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/Canvas.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 // replace any of the three ways, or Handle itself.
 #include <glm/glm.hpp>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/object/Component.h"
 
 namespace Engine {
 

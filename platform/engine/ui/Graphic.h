@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/render/Color.h"
 
 namespace Engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/UISystem.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace Engine {
 

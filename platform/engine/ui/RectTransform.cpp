@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace Engine {
 

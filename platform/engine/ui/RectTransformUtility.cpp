@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Engine {

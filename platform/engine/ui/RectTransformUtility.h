@@ -3,7 +3,7 @@
 // UI rectangles. A null camera stands for a screen-space overlay canvas, whose world units are pixels.
 #include <glm/glm.hpp>
 
-#include "platform/engine/Camera.h"
+#include "platform/engine/render/Camera.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "platform/engine/ui/Selectable.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/CanvasGroup.h"
 
 namespace Engine {

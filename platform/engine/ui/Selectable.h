@@ -1,7 +1,7 @@
 #pragma once
 // The base of the UI controls that take clicks from fingers: a finger that goes down and comes up on
 // the same control clicks it, when the control is interactable at both moments.
-#include "platform/engine/Component.h"
+#include "platform/engine/object/Component.h"
 
 namespace Engine {
 

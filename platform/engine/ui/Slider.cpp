@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Engine {

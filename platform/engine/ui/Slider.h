@@ -1,8 +1,8 @@
 #pragma once
 // A value between a minimum and a maximum, shown by a fill rectangle (stretched from the start side to
 // the value) and a handle (anchored at the value).
-#include "platform/engine/Delegate.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/object/Delegate.h"
+#include "platform/engine/object/Object.h"
 #include "platform/engine/ui/Selectable.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #include "platform/engine/ui/Toggle.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/Graphic.h"
 
 namespace Engine {

@@ -1,8 +1,8 @@
 #pragma once
 // A switch: a tap flips `isOn` and tells `onValueChanged`. Its `graphic` (the check mark) is enabled
 // exactly while the switch is on.
-#include "platform/engine/Delegate.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/object/Delegate.h"
+#include "platform/engine/object/Object.h"
 #include "platform/engine/ui/Selectable.h"
 
 namespace Engine {

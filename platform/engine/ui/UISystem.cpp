@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Input.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/Selectable.h"

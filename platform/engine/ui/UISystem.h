@@ -7,8 +7,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/engine/Object.h"
 #include "platform/engine/World.h"
+#include "platform/engine/object/Object.h"
 
 namespace Engine {
 

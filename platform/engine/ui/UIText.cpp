@@ -1,6 +1,6 @@
 #include "platform/engine/ui/UIText.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace Engine {
 

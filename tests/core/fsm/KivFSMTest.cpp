@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "core/fsm/KivFSM.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 
 namespace {
 
 using namespace KivGF::Fsm;
 
 enum class Key { Idle, Run, Missing };
-std::string ToString(Key k) { return k == Key::Idle ? "Idle" : k == Key::Run ? "Run" : "Missing"; }
+std::string ToString(Key k) {
+    return k == Key::Idle ? "Idle" : k == Key::Run ? "Run" : "Missing";
+}
 
 struct Owner {
     std::vector<std::string> log;
@@ -43,7 +45,8 @@ public:
         o.log.push_back(_name + ".Destroy");
     }
     void Hear(Machine&, const void*, const std::any& data) {
-        _cachedOwner->log.push_back(_name + ".Heard" + (data.has_value() ? std::to_string(std::any_cast<int>(data)) : ""));
+        _cachedOwner->log.push_back(_name + ".Heard" +
+                                    (data.has_value() ? std::to_string(std::any_cast<int>(data)) : ""));
     }
     void Sub(int id) { SubscribeEvent(id, {this, &Probe::Hear}); }
     void Unsub(int id) { UnsubscribeEvent(id, {this, &Probe::Hear}); }  // a handler made anew matches
@@ -76,8 +79,8 @@ TEST(KivFSMTest, ChangeExitsBeforeSwitchingAndEntersAfter) {
     f.fsm.Update(0.1f);
     f.fsm.ChangeState(Key::Run);
     f.fsm.ChangeState(Key::Run);  // the current state again: exit and re-enter
-    EXPECT_EQ(f.owner.log,
-              (std::vector<std::string>{"Idle.Enter", "Idle.Update", "Idle.Exit", "Run.Enter", "Run.Exit", "Run.Enter"}));
+    EXPECT_EQ(f.owner.log, (std::vector<std::string>{"Idle.Enter", "Idle.Update", "Idle.Exit", "Run.Enter",
+                                                     "Run.Exit", "Run.Enter"}));
     EXPECT_EQ(f.fsm.CurrentState(), f.run);
     EXPECT_EQ(f.fsm.LastState(), f.run);
     EXPECT_EQ(f.fsm.CurrentStateKey(), Key::Run);

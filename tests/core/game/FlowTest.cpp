@@ -10,10 +10,10 @@
 #include "gameplay/NextItem.h"
 #include "gameplay/PlayerEntity.h"
 #include "platform/analytics/GameAnalytics.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/GameEntry.h"
 
 namespace {
@@ -77,7 +77,8 @@ TEST_F(Flow, PlaysALevelCrossesTheBridgeAndComesHomeToThePreloadedNext) {
     EXPECT_EQ(GamePorts::Progress().GetCurLogicLevelId(), 1);
     ASSERT_TRUE(game.PlayerNextBornPoint);
     EXPECT_NEAR(game.Mover->transform().position().z, game.PlayerNextBornPoint->position().z, 1e-3);
-    EXPECT_NEAR(game.Player->transform().position().z, game.Mover->transform().position().z, 1e-3) << "the hole follows";
+    EXPECT_NEAR(game.Player->transform().position().z, game.Mover->transform().position().z, 1e-3)
+        << "the hole follows";
 
     game.Finish();
     ASSERT_TRUE(RunUntil(S::GameFsmStateReadyGo));

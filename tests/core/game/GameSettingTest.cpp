@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/game/GameSetting.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SettingsAsset.h"
 #include "platform/engine/World.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/scene/SettingsAsset.h"
 
 namespace {
 

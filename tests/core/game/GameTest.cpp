@@ -4,9 +4,9 @@
 #include "core/game/Game.h"
 #include "gameplay/MoverEntity.h"
 #include "gameplay/PlayerEntity.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/time/Time.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "core/game/procedures/ProcedureSplash.h"
 #include "platform/bridge/RavSDKPlugDesktop.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/GameEntry.h"
 
 namespace {

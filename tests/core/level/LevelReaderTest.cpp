@@ -9,11 +9,11 @@
 #include "gameplay/Bridge.h"
 #include "gameplay/Collection.h"
 #include "gameplay/NextItem.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/GameEntry.h"
 
 namespace {
@@ -67,7 +67,9 @@ struct ShareCase {
     int enoughAt;  // the swallowed collection that brings the enough moment
 };
 
-void PrintTo(const ShareCase& c, std::ostream* os) { *os << c.level; }
+void PrintTo(const ShareCase& c, std::ostream* os) {
+    *os << c.level;
+}
 
 class ReaderShare : public Reader, public ::testing::WithParamInterface<ShareCase> {};
 

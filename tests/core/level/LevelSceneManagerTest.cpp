@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/level/LevelSceneManager.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/GameEntry.h"
 
 namespace {

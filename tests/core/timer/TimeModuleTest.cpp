@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/timer/TimeModule.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/LocalClock.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/time/LocalClock.h"
+#include "platform/engine/time/Time.h"
 
 namespace {
 

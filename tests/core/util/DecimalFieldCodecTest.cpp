@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/util/Decimal.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace {
 

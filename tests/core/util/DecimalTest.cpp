@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/util/Decimal.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/io/Log.h"
 
 namespace {
 

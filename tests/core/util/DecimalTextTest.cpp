@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/util/Decimal.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/io/Text.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/util/MathUtil.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
 
 namespace {
 

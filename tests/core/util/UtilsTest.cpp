@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/util/Utils.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/engine/object/GameObject.h"
 
 namespace {
 

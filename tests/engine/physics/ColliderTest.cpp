@@ -5,10 +5,10 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "platform/engine/CapsuleCollider.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/MeshCollider.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/MeshCollider.h"
+#include "platform/engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 using namespace Engine;

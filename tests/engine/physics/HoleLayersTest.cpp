@@ -2,7 +2,7 @@
 // "InHole" it drops through while the hole's trigger on "LayerChanger" still sees it.
 #include <gtest/gtest.h>
 
-#include "platform/engine/Physics.h"
+#include "platform/engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 using namespace Engine;

@@ -4,12 +4,12 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "platform/engine/CapsuleCollider.h"
-#include "platform/engine/CollisionMatrix.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/MeshCollider.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/CollisionMatrix.h"
+#include "platform/engine/physics/MeshCollider.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 using namespace Engine;

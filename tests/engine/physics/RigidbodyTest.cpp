@@ -3,9 +3,9 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "platform/engine/CapsuleCollider.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/PhysicsWorld.h"
+#include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 using namespace Engine;

@@ -2,7 +2,7 @@
 // a collider on a child), in a fixed order, and what happens when things go away during them.
 #include <gtest/gtest.h>
 
-#include "platform/engine/PhysicsWorld.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 using namespace Engine;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "tests/engine/ui/UITestScene.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/SceneBuild.h"
 #include "platform/engine/World.h"
+#include "platform/engine/scene/SceneBuild.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"

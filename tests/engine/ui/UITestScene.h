@@ -6,10 +6,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/GraphicRaycaster.h"

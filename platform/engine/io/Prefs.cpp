@@ -1,0 +1,96 @@
+#include "platform/engine/io/Prefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/World.h"
+#include "platform/engine/io/DurableFile.h"
+#include "platform/engine/io/Log.h"
+
+namespace Engine {
+
+namespace {
+
+class PrefsStore : public WorldService {
+public:
+    explicit PrefsStore(World& world) : file(world.dataDir() / "prefs.json") {
+        auto loaded = file.Load([](const std::string& text) {
+            auto j = nlohmann::ordered_json::parse(text, nullptr, false);
+            return !j.is_discarded() && j.is_object();
+        });
+        if (loaded.source != DurableFile::Source::None) values = nlohmann::ordered_json::parse(loaded.text);
+    }
+    ~PrefsStore() override {
+        if (dirty) Save();
+    }
+    void Save() {
+        std::string error;
+        if (!file.Save(values.dump(), error)) Log::Error("Preferences were not saved: {0}", error);
+        dirty = false;
+    }
+    DurableFile file;
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    bool dirty = false;
+};
+
+PrefsStore& Store() {
+    return World::Current().Service<PrefsStore>();
+}
+
+template <class T>
+void Set(std::string_view key, T value) {
+    auto& s = Store();
+    s.values[std::string(key)] = value;
+    s.dirty = true;
+}
+
+}  // namespace
+
+void Prefs::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    Set(key, static_cast<double>(value));
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+    auto& v = Store().values;
+    auto it = v.find(std::string(key));
+    return it != v.end() && it->is_number_integer() ? it->get<int>() : defaultValue;
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+    auto& v = Store().values;
+    auto it = v.find(std::string(key));
+    return it != v.end() && it->is_number_float() ? it->get<float>() : defaultValue;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+    auto& v = Store().values;
+    auto it = v.find(std::string(key));
+    return it != v.end() && it->is_string() ? it->get<std::string>() : std::string(defaultValue);
+}
+
+bool Prefs::HasKey(std::string_view key) {
+    return Store().values.contains(std::string(key));
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    auto& s = Store();
+    s.values.erase(std::string(key));
+    s.dirty = true;
+}
+
+void Prefs::DeleteAll() {
+    auto& s = Store();
+    s.values = nlohmann::ordered_json::object();
+    s.dirty = true;
+}
+
+void Prefs::Save() {
+    Store().Save();
+}
+
+}  // namespace Engine

@@ -1,0 +1,122 @@
+#include "platform/engine/scene/Assets.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/LayerMask.h"
+
+namespace Engine {
+
+std::filesystem::path Assets::Resolve(std::string_view assetPath) {
+    std::string_view p = assetPath;
+    if (p.starts_with("Assets/")) p.remove_prefix(7);
+    return World::Current().options().assetRoot / std::filesystem::path(std::string(p));
+}
+
+bool Assets::Exists(std::string_view assetPath) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(Resolve(assetPath), ec);
+}
+
+bool Assets::ReadText(std::string_view assetPath, std::string& out, std::string& error) {
+    const auto file = Resolve(assetPath);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = std::string(assetPath) + ": file not found (" + file.string() + ")";
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+std::shared_ptr<const nlohmann::ordered_json> Assets::ReadJson(std::string_view assetPath,
+                                                               std::string& error) {
+    auto& cache = World::Current().Service<AssetCache>().json;
+    if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
+    std::string text;
+    if (!ReadText(assetPath, text, error)) return nullptr;
+    auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) {
+        // Parse again with exceptions only to learn where the text goes wrong.
+        try {
+            auto again = nlohmann::ordered_json::parse(text);
+            (void)again;
+        } catch (const nlohmann::json::parse_error& e) {
+            error = std::string(assetPath) + ": not valid JSON (" + e.what() + ")";
+            return nullptr;
+        }
+        error = std::string(assetPath) + ": not valid JSON";
+        return nullptr;
+    }
+    auto shared = std::make_shared<const nlohmann::ordered_json>(std::move(parsed));
+    cache.emplace(std::string(assetPath), shared);
+    return shared;
+}
+
+// ===================================================================================================
+// [SECTION] layers
+// ===================================================================================================
+
+namespace {
+
+class LayerNames : public WorldService {
+public:
+    explicit LayerNames(World&) {
+        names[0] = "Default";
+        names[1] = "TransparentFX";
+        names[2] = "Ignore Raycast";
+        names[4] = "Water";
+        names[5] = "UI";
+        std::string error;
+        if (!Assets::Exists("ProjectSettings/Layers.json")) return;
+        auto json = Assets::ReadJson("ProjectSettings/Layers.json", error);
+        if (!json) {
+            Log::Error("{0}", error);
+            return;
+        }
+        if (auto it = json->find("layers"); it != json->end() && it->is_object()) {
+            for (auto& [key, value] : it->items()) {
+                int index = -1;
+                try {
+                    index = std::stoi(key);
+                } catch (...) {
+                }
+                if (index < 0 || index > 31 || !value.is_string()) {
+                    Log::Error("ProjectSettings/Layers.json: layer '{0}' must be a number 0..31 with a name.",
+                               key);
+                    continue;
+                }
+                names[index] = value.get<std::string>();
+            }
+        }
+    }
+    std::string names[32];
+};
+
+}  // namespace
+
+int LayerMask::NameToLayer(std::string_view name) {
+    auto& l = World::Current().Service<LayerNames>();
+    for (int i = 0; i < 32; ++i)
+        if (!l.names[i].empty() && l.names[i] == name) return i;
+    return -1;
+}
+
+std::string LayerMask::LayerToName(int layer) {
+    if (layer < 0 || layer > 31) return "";
+    return World::Current().Service<LayerNames>().names[layer];
+}
+
+uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+    uint32_t mask = 0;
+    for (auto n : names) {
+        int l = NameToLayer(n);
+        if (l >= 0) mask |= 1u << l;
+    }
+    return mask;
+}
+
+}  // namespace Engine

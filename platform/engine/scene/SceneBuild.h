@@ -1,0 +1,79 @@
+#pragma once
+// Builds the objects of a scene or template asset, a few at a time, outside every scene: nothing is
+// awake and nothing is visible until the whole asset has been built and its references resolved, so a
+// broken asset leaves the world as it was.
+//
+// File format (JSON):
+//   { "objects": [ node, ... ] }                      a scene; a template has exactly one node
+//   node: { "name", "tag", "layer" (name or number), "active",
+//           "position": [x,y,z], "rotation": [x,y,z] degrees or [x,y,z,w], "scale": [x,y,z] or s,
+//           "components": [ { "type": "Name", "enabled": true, "fields": { ... } } ],
+//           "children": [ node, ... ] }
+//   instance of a template: { "template": "Assets/....prefab", any of the node's own keys (they replace
+//           the template root's), "overrides": [ { "path": "Body", own keys, "components": [...] } ],
+//           "children": [ node, ... ] }
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/scene/ComponentRegistry.h"
+
+namespace Engine {
+
+class GameObject;
+
+class SceneBuild {
+public:
+    // Reads the asset; null with a reason when it is missing, malformed, or (for a template) not
+    // exactly one root object.
+    static std::unique_ptr<SceneBuild> Open(const std::string& assetPath, bool isTemplate,
+                                            std::string& error);
+    ~SceneBuild();
+
+    // Builds up to `budget` objects (a template instance counts as one); true when nothing is left or
+    // the build has failed.
+    bool Step(int budget);
+    // Resolves the references; false when one names nothing.
+    bool Resolve();
+    bool failed() const { return !_error.empty(); }
+    const std::string& error() const { return _error; }
+    float progress() const { return _total ? static_cast<float>(_built) / _total : 1.f; }
+    std::vector<std::unique_ptr<GameObject>> TakeRoots() { return std::move(_roots); }
+
+private:
+    struct Work {
+        const Json* node;
+        GameObject* parent;
+        std::string file;
+        std::string parentPath;
+        GameObject* scopeRoot;
+        bool templateRoot;  // the root of a template: the start of its paths
+    };
+    SceneBuild() = default;
+    GameObject* BuildNode(const Work& w, int depth);
+    GameObject* BuildSubtree(const Work& top, int depth);
+    void PushChildren(const Work& w, GameObject& go, std::vector<Work>& stack);
+    bool ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance);
+    bool AddComponents(GameObject& go, const Json& list, LoadContext& ctx, bool mayReuse);
+    bool ApplyOverrides(GameObject& root, const Json& list, LoadContext& ctx);
+    int Count(const Json& node, int depth);
+    bool Fail(const LoadContext& ctx, const std::string& what);
+
+    std::string _path;
+    std::shared_ptr<const Json> _json;
+    std::vector<Work> _stack;
+    std::vector<std::unique_ptr<GameObject>> _roots;
+    std::vector<std::function<bool(std::string&)>> _fixups;
+    std::vector<std::shared_ptr<const Json>> _templates;  // kept alive while building
+    std::string _error;
+    int _built = 0, _total = 0;
+};
+
+// Builds a template asset at once into the active scene, or under `parent`; null with the error logged
+// (and returned through `error`) when the asset is broken.
+GameObject* InstantiateTemplate(const std::string& assetPath, class Transform* parent = nullptr,
+                                std::string* error = nullptr);
+
+}  // namespace Engine
