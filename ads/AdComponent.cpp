@@ -3,7 +3,7 @@
 #include "ads/AdPlatform.h"
 #include "ads/KivADEvent.h"
 #include "ads/RavADHelper.h"
-#include "core/game/Constant.h"
+#include "base/setting/Constant.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 

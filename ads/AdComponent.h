@@ -10,7 +10,7 @@
 #include "ads/ADHelperBase.h"
 #include "ads/KivADAction.h"
 #include "ads/KivADType.h"
-#include "core/game/SceneSingleton.h"
+#include "base/SceneSingleton.h"
 
 namespace KivGF {
 

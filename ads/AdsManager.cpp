@@ -1,7 +1,7 @@
 #include "ads/AdsManager.h"
 
 #include "ads/AdsAndroid.h"
-#include "core/timer/TimeModule.h"
+#include "base/timer/TimeModule.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/io/Text.h"
 #include "platform/engine/object/ProcessWide.h"

@@ -8,7 +8,7 @@
 #include "app/GameStart.h"
 #include "app/Options.h"
 #include "app/WindowLoop.h"
-#include "core/game/AssetValidator.h"
+#include "flow/AssetValidator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
 #include "platform/engine/io/Log.h"

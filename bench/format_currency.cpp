@@ -3,8 +3,8 @@
 // precedes a refresh.
 #include <benchmark/benchmark.h>
 
-#include "core/util/Decimal.h"
-#include "core/util/MathUtil.h"
+#include "base/util/Decimal.h"
+#include "base/util/MathUtil.h"
 
 namespace {
 

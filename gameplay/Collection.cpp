@@ -1,6 +1,6 @@
 #include "gameplay/Collection.h"
 
-#include "core/level/LevelReader.h"
+#include "gameplay/LevelReader.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 
 namespace KivGF {

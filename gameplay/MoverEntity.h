@@ -1,6 +1,7 @@
 #pragma once
 // The entity the joystick moves; the hole follows it. Here: what the level flow asks of it (lock and
 // unlock, place, and tell whoever follows that it moved).
+#include "controller/IScaleIncreaseTarget.h"
 #include "gameplay/Entity.h"
 #include "platform/engine/object/Delegate.h"
 
@@ -12,7 +13,7 @@ class Transform;
 
 namespace KivGF {
 
-class MoverEntity : public Entity {
+class MoverEntity : public Entity, public IScaleIncreaseTarget {
 public:
     // Raised with the mover's transform after it moved.
     Engine::MulticastDelegate<Engine::Transform&> MoverTransformUpdateEvent;
@@ -21,7 +22,7 @@ public:
     void SetStopMove(bool stop) { _stopMove = stop; }
     // Places the mover and tells its followers at once.
     void SetPosition(const glm::vec3& position);
-    virtual void IncreaseScale(float scale) { _scaleIncrease = scale; }
+    void IncreaseScale(float scale) override { _scaleIncrease = scale; }
     float ScaleIncreaseValue() const { return _scaleIncrease; }
 
     // Movement by others (the flow's tweens): followers hear of it once a frame.

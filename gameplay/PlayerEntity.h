@@ -2,6 +2,7 @@
 // The player's hole. Here: what the level flow and the level reader ask of it (take a swallowed
 // collection, empty, follow the mover, go back under its group, the ring "Body" the flow scales);
 // the hole's own behaviour (capacity, doors, arrows) belongs to its own work.
+#include "controller/IScaleIncreaseTarget.h"
 #include "gameplay/Entity.h"
 #include "platform/engine/object/Object.h"
 
@@ -13,11 +14,11 @@ namespace KivGF {
 
 class Collection;
 
-class PlayerEntity : public Entity {
+class PlayerEntity : public Entity, public IScaleIncreaseTarget {
 public:
     virtual void AddCollection(Collection& collection);  // its weight goes into the hole
     virtual void ClearCollection();
-    virtual void IncreaseScale(float scale);
+    void IncreaseScale(float scale) override;
     // The hole moves to the transform's world position (rotation and scale are not copied).
     void MoverHandler(Engine::Transform& moverTransform);
     // Back under the object it was shown under.

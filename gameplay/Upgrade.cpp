@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/game/GameSetting.h"
-#include "core/game/GameSettingSo.h"
+#include "base/setting/GameSetting.h"
+#include "base/setting/GameSettingSo.h"
 
 namespace KivGF {
 

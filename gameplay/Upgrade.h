@@ -1,7 +1,7 @@
 #pragma once
 // The upgrade formulas: an upgrade level to its value, and to the price of the next level. They read
 // the tuning values of the game settings asset.
-#include "core/util/Decimal.h"
+#include "base/util/Decimal.h"
 
 namespace KivGF {
 

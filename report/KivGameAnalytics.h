@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game/SceneSingleton.h"
+#include "base/SceneSingleton.h"
 #include "platform/engine/object/Delegate.h"
 #include "report/IGameAnalyticsProvider.h"
 

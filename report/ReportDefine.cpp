@@ -1,6 +1,6 @@
 #include "report/ReportDefine.h"
 
-#include "core/game/AppSetting.h"
+#include "base/setting/AppSetting.h"
 
 namespace RavSDK {
 

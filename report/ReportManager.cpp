@@ -3,8 +3,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "core/game/AppSetting.h"
-#include "core/timer/TimeModule.h"
+#include "base/setting/AppSetting.h"
+#include "base/timer/TimeModule.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "report/ReportDefine.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "core/game/AppSetting.h"
+#include "base/setting/AppSetting.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/io/DurableFile.h"
 #include "platform/engine/io/Log.h"

@@ -1,17 +1,24 @@
 #include "sdk/RavSDKManager.h"
 
 #include <memory>
-#include "ads/AdsManager.h"
 
 #include "platform/engine/object/ProcessWide.h"
-#include "report/ReportManager.h"
-#include "sdk/AppUserManager.h"
 
 namespace RavSDK {
 
 namespace {
 Engine::ProcessWide<std::unique_ptr<RavSDKManager>> m_Instance;
+
+// Installed once by the start-up composition's static initialiser; kept for the whole process.
+std::vector<RavSDKManager::SdkComponentAdder>& Adders() {
+    static std::vector<RavSDKManager::SdkComponentAdder> adders;
+    return adders;
+}
 }  // namespace
+
+void RavSDKManager::SetSdkComponents(std::vector<SdkComponentAdder> adders) {
+    Adders() = std::move(adders);
+}
 
 RavSDKManager& RavSDKManager::Instance() {
     if (*m_Instance) return **m_Instance;
@@ -30,9 +37,7 @@ void RavSDKManager::InitSDK() {
 
 void RavSDKManager::InitRavSDK() {
     // Adding runs each component's creation step at once, so the instances are set from here on.
-    AddSdkComponent<AdsManager>();
-    AddSdkComponent<AppUserManager>();
-    AddSdkComponent<ReportManager>();
+    for (SdkComponentAdder add : Adders()) add(*this);
 }
 
 }  // namespace RavSDK

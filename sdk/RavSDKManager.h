@@ -1,7 +1,10 @@
 #pragma once
 // The SDK layer's start-up: one manager per process that owns the SDK scene object "RavSDKManager" (kept
 // across scene loads) and puts the SDK components on it: the ad bridge, the user services and the report
-// manager, in that order. The plug-in addresses its reports to the object by this name.
+// manager, in that order. The plug-in addresses its reports to the object by this name. The ad bridge
+// and the report manager live above this folder, so the start-up composition installs the list of
+// components to add (SetSdkComponents) before the first scene loads.
+#include <vector>
 
 #include "platform/engine/io/Log.h"
 #include "platform/engine/object/GameObject.h"
@@ -17,7 +20,11 @@ public:
     static RavSDKManager& Instance();
     static void InitSDK();
 
+    // Adds the installed components, in the order given, each only when the object has none.
     void InitRavSDK();
+
+    using SdkComponentAdder = void (*)(RavSDKManager&);
+    static void SetSdkComponents(std::vector<SdkComponentAdder> adders);
     // The T on the SDK scene object, added when it has none; null (and an error) when the object is gone.
     template <class T>
     T* AddSdkComponent();

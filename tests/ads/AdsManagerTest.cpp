@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsManager.h"
-#include "core/timer/TimeModule.h"
+#include "base/timer/TimeModule.h"
 #include "platform/bridge/NativeClass.h"
 #include "platform/bridge/RavSDKPlugDesktop.h"
 #include "platform/engine/World.h"

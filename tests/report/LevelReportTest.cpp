@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game/AppSetting.h"
+#include "base/setting/AppSetting.h"
 #include "report/ReportManager.h"
 #include "report/ReportTestWorld.h"
 #include "sdk/CashDataUtility.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game/AppSetting.h"
+#include "base/setting/AppSetting.h"
 #include "report/ReportDefine.h"
 #include "report/ReportTestWorld.h"
 #include "sdk/CashDataUtility.h"

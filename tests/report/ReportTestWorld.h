@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/timer/TimeModule.h"
+#include "base/timer/TimeModule.h"
 #include "platform/bridge/RavSDKPlugDesktop.h"
 #include "platform/engine/World.h"
 #include "platform/engine/io/Log.h"

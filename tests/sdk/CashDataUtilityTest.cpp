@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game/AppSetting.h"
+#include "base/setting/AppSetting.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
 #include "platform/engine/io/Log.h"

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/level/LevelReader.h"
 #include "gameplay/Bridge.h"
+#include "gameplay/LevelReader.h"
 #include "gameplay/NextItem.h"
 #include "platform/engine/World.h"
 #include "platform/engine/object/GameObject.h"

@@ -55,7 +55,10 @@ public:
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
-    T* Get() const { return _slot ? static_cast<T*>(Object::Lookup(_slot, _generation)) : nullptr; }
+    T* Get() const { return static_cast<T*>(GetObject()); }
+    // The target as an Object, or null; needs no complete T, so a holder that only forward-declares T
+    // can still test it or cross-cast it to an interface.
+    Object* GetObject() const { return _slot ? Object::Lookup(_slot, _generation) : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

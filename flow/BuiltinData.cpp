@@ -1,0 +1,43 @@
+#include "flow/BuiltinData.h"
+
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/ProcessWide.h"
+#include "platform/engine/scene/Assets.h"
+#include "platform/framework/GameEntry.h"
+
+namespace KivGF {
+
+namespace {
+Engine::ProcessWide<std::string> g_version{"1.0.0"};
+Engine::ProcessWide<int> g_internal{0};
+}  // namespace
+
+void BuiltinData::InitBuildInfo() {
+    std::string error;
+    auto json = Engine::Assets::ReadJson(kBuildInfoAsset, error);
+    if (!json || !json->is_object()) {
+        Engine::Log::Warning("Can not parse build info: {0}", json ? std::string(kBuildInfoAsset) : error);
+        return;
+    }
+    if (auto v = json->find("GameVersion"); v != json->end() && v->is_string())
+        *g_version = v->get<std::string>();
+    if (auto v = json->find("InternalGameVersion"); v != json->end() && v->is_number_integer())
+        *g_internal = v->get<int>();
+}
+
+void BuiltinData::InitDefaultDictionary() {
+    std::string text, error;
+    if (!Engine::Assets::ReadText(kDefaultDictionaryAsset, text, error) ||
+        !Framework::GameEntry::Localization().ParseData(text, error, kDefaultDictionaryAsset)) {
+        Engine::Log::Warning("Parse default dictionary failure: {0}", error);
+    }
+}
+
+const std::string& BuiltinData::GameVersion() {
+    return *g_version;
+}
+int BuiltinData::InternalGameVersion() {
+    return *g_internal;
+}
+
+}  // namespace KivGF

@@ -1,0 +1,36 @@
+#include "flow/GameLauncher.h"
+
+#include "flow/procedures/ProcedureInitResources.h"
+#include "flow/procedures/ProcedureLaunch.h"
+#include "flow/procedures/ProcedureMain.h"
+#include "flow/procedures/ProcedurePreload.h"
+#include "flow/procedures/ProcedureSplash.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/framework/GameEntry.h"
+
+namespace KivGF {
+
+namespace {
+const auto kGroup = Engine::RegisterStruct<UIGroupSetting>()
+                        .Field("Name", &UIGroupSetting::Name)
+                        .Field("Depth", &UIGroupSetting::Depth);
+const auto kLauncher = Engine::RegisterComponent<GameLauncher>("GameLauncher")
+                           .Field("EntityGroups", &GameLauncher::EntityGroups)
+                           .Field("UIGroups", &GameLauncher::UIGroups);
+}  // namespace
+
+void GameLauncher::Start() {
+    using Framework::GameEntry;
+    for (auto& name : EntityGroups) GameEntry::Entity().AddEntityGroup(name);
+    for (auto& g : UIGroups) GameEntry::UI().AddUIGroup(g.Name, g.Depth);
+    std::vector<std::unique_ptr<Framework::Procedure>> procedures;
+    procedures.push_back(std::make_unique<ProcedureLaunch>());
+    procedures.push_back(std::make_unique<ProcedureSplash>());
+    procedures.push_back(std::make_unique<ProcedureInitResources>());
+    procedures.push_back(std::make_unique<ProcedurePreload>());
+    procedures.push_back(std::make_unique<ProcedureMain>());
+    GameEntry::Procedure().Initialize(std::move(procedures));
+    GameEntry::Procedure().StartProcedure<ProcedureLaunch>();
+}
+
+}  // namespace KivGF

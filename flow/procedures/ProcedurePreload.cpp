@@ -1,0 +1,174 @@
+#include "flow/procedures/ProcedurePreload.h"
+
+#include "base/setting/Constant.h"
+#include "flow/procedures/ProcedureMain.h"
+#include "level/DRLevel.h"
+#include "platform/engine/io/Log.h"
+#include "platform/engine/object/ProcessWide.h"
+#include "platform/framework/AssetUtility.h"
+#include "platform/framework/GameEntry.h"
+#include "platform/framework/ReadDataEventArgs.h"
+
+namespace KivGF {
+
+using Framework::AssetUtility;
+using Framework::GameEntry;
+
+namespace {
+Engine::ProcessWide<std::string> g_mainFont;
+
+// The flow computes the next level as one of two neighbours, so it needs at least two rows; with fewer
+// it would wait forever for a next level to preload.
+bool CheckLevelTable(std::string& error) {
+    const int rows = DRLevel::RowCount();
+    if (rows >= 2) return true;
+    error = Engine::Text::Format("The level table needs at least two rows, it has {0}.", rows);
+    return false;
+}
+}  // namespace
+
+const std::string& ProcedurePreload::MainFont() {
+    return *g_mainFont;
+}
+
+void ProcedurePreload::OnEnter() {
+    ProcedureBase::OnEnter();
+    Subscribe(true);
+    _loadedFlag.clear();
+    PreloadResources();
+}
+
+void ProcedurePreload::OnLeave(bool isShutdown) {
+    Subscribe(false);
+    ProcedureBase::OnLeave(isShutdown);
+}
+
+bool ProcedurePreload::AllLoaded() const {
+    for (auto& [name, loaded] : _loadedFlag)
+        if (!loaded) return false;
+    return !_loadedFlag.empty();
+}
+
+void ProcedurePreload::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    ProcedureBase::OnUpdate(elapseSeconds, realElapseSeconds);
+    if (AllLoaded()) ChangeState<ProcedureMain>();
+}
+
+void ProcedurePreload::Subscribe(bool on) {
+    auto& ev = GameEntry::Event();
+    auto apply = [&](int id, Framework::EventHandler h) {
+        on ? ev.Subscribe(id, h) : (void)ev.Unsubscribe(id, h);
+    };
+    apply(Framework::LoadConfigSuccessEventArgs::EventId, {this, &ProcedurePreload::OnLoadConfigSuccess});
+    apply(Framework::LoadConfigFailureEventArgs::EventId, {this, &ProcedurePreload::OnLoadConfigFailure});
+    apply(Framework::LoadDataTableSuccessEventArgs::EventId,
+          {this, &ProcedurePreload::OnLoadDataTableSuccess});
+    apply(Framework::LoadDataTableFailureEventArgs::EventId,
+          {this, &ProcedurePreload::OnLoadDataTableFailure});
+    apply(Framework::LoadDictionarySuccessEventArgs::EventId,
+          {this, &ProcedurePreload::OnLoadDictionarySuccess});
+    apply(Framework::LoadDictionaryFailureEventArgs::EventId,
+          {this, &ProcedurePreload::OnLoadDictionaryFailure});
+}
+
+// ===================================================================================================
+// [SECTION] loads
+// ===================================================================================================
+
+void ProcedurePreload::PreloadResources() {
+    LoadConfig("DefaultConfig");
+    for (const char* table : kDataTables) LoadDataTable(table);
+    LoadDictionary("Default");
+    LoadFont(kMainFont);
+}
+
+void ProcedurePreload::LoadConfig(const std::string& name) {
+    const std::string asset = AssetUtility::GetConfigAsset(name);
+    _loadedFlag[asset] = false;
+    GameEntry::Config().ReadData(asset, Constant::AssetPriority::ConfigAsset, _token);
+}
+
+void ProcedurePreload::LoadDataTable(const std::string& name) {
+    const std::string asset = AssetUtility::GetDataTableAsset(name);
+    _loadedFlag[asset] = false;
+    GameEntry::DataTable().LoadDataTable("KivGF.DR" + name, name, asset,
+                                         Constant::AssetPriority::DataTableAsset, _token);
+}
+
+void ProcedurePreload::LoadDictionary(const std::string& name) {
+    const std::string asset = AssetUtility::GetDictionaryAsset(name);
+    _loadedFlag[asset] = false;
+    GameEntry::Localization().ReadData(asset, Constant::AssetPriority::DictionaryAsset, _token);
+}
+
+void ProcedurePreload::LoadFont(const std::string& name) {
+    const std::string asset = AssetUtility::GetFontAsset(name);
+    _loadedFlag[asset] = false;
+    Framework::LoadAssetCallbacks callbacks;
+    callbacks.LoadAssetSuccessCallback = [this, name](const std::string& assetName, const auto&, float,
+                                                      const auto&) {
+        _loadedFlag[assetName] = true;
+        *g_mainFont = assetName;
+        Engine::Log::Info("Load font '{0}' OK.", name);
+    };
+    callbacks.LoadAssetFailureCallback = [name](const std::string& assetName, Framework::LoadResourceStatus,
+                                                const std::string& error, const auto&) {
+        Engine::Log::Error("Can not load font '{0}' from '{1}' with error message '{2}'.", name, assetName,
+                           error);
+    };
+    GameEntry::Resource().LoadAsset(asset, Constant::AssetPriority::FontAsset, std::move(callbacks), _token);
+}
+
+// ===================================================================================================
+// [SECTION] outcomes
+// ===================================================================================================
+
+void ProcedurePreload::OnLoadConfigSuccess(const void*, const Framework::GameEventArgs& args) {
+    const auto& e = static_cast<const Framework::LoadConfigSuccessEventArgs&>(args);
+    if (!Mine(e.UserData)) return;
+    _loadedFlag[e.AssetName] = true;
+    Engine::Log::Info("Load config '{0}' OK.", e.AssetName);
+}
+
+void ProcedurePreload::OnLoadConfigFailure(const void*, const Framework::GameEventArgs& args) {
+    const auto& e = static_cast<const Framework::LoadConfigFailureEventArgs&>(args);
+    if (!Mine(e.UserData)) return;
+    Engine::Log::Error("Can not load config '{0}' from '{1}' with error message '{2}'.", e.AssetName,
+                       e.AssetName, e.ErrorMessage);
+}
+
+void ProcedurePreload::OnLoadDataTableSuccess(const void*, const Framework::GameEventArgs& args) {
+    const auto& e = static_cast<const Framework::LoadDataTableSuccessEventArgs&>(args);
+    if (!Mine(e.UserData)) return;
+    std::string error;
+    if (e.AssetName == AssetUtility::GetDataTableAsset("Level") && !CheckLevelTable(error)) {
+        Engine::Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.", e.AssetName,
+                           e.AssetName, error);
+        return;  // the entry stays not loaded
+    }
+    _loadedFlag[e.AssetName] = true;
+    Engine::Log::Info("Load data table '{0}' OK.", e.AssetName);
+}
+
+void ProcedurePreload::OnLoadDataTableFailure(const void*, const Framework::GameEventArgs& args) {
+    const auto& e = static_cast<const Framework::LoadDataTableFailureEventArgs&>(args);
+    if (!Mine(e.UserData)) return;
+    Engine::Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.", e.AssetName,
+                       e.AssetName, e.ErrorMessage);
+}
+
+void ProcedurePreload::OnLoadDictionarySuccess(const void*, const Framework::GameEventArgs& args) {
+    const auto& e = static_cast<const Framework::LoadDictionarySuccessEventArgs&>(args);
+    if (!Mine(e.UserData)) return;
+    _loadedFlag[e.AssetName] = true;
+    Engine::Log::Info("Load dictionary '{0}' OK.", e.AssetName);
+}
+
+void ProcedurePreload::OnLoadDictionaryFailure(const void*, const Framework::GameEventArgs& args) {
+    const auto& e = static_cast<const Framework::LoadDictionaryFailureEventArgs&>(args);
+    if (!Mine(e.UserData)) return;
+    Engine::Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.", e.AssetName,
+                       e.AssetName, e.ErrorMessage);
+}
+
+}  // namespace KivGF

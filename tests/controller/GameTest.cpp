@@ -1,0 +1,46 @@
+// The game controller: the interstitial gate, the boost scale, events outside their state.
+#include <gtest/gtest.h>
+
+#include "controller/Game.h"
+#include "gameplay/MoverEntity.h"
+#include "gameplay/PlayerEntity.h"
+#include "platform/engine/World.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/time/Time.h"
+
+namespace {
+
+using namespace KivGF;
+
+TEST(GameController, InterstitialGateOpensAt120SecondsAndIsUsedUpByAsking) {
+    Engine::World world;
+    Game* game = Game::Instance();
+    world.Frame(0);           // the controller starts
+    world.Frames(479, 0.25);  // steps that add up exactly in single precision: 119.75 s
+    world.Frame(0.15);        // 119.9 s
+    EXPECT_NEAR(game->AdInterstitialTime(), 119.9f, 1e-4);
+    EXPECT_FALSE(game->CanShowAdInterstitial());
+    EXPECT_NEAR(game->AdInterstitialTime(), 119.9f, 1e-4) << "a refusal keeps the time";
+    world.Frame(0.1);  // 120 s
+    EXPECT_TRUE(game->CanShowAdInterstitial());
+    EXPECT_FALSE(game->CanShowAdInterstitial()) << "the permission is used up";
+    Engine::Time::SetTimeScale(0);
+    world.Frames(2000, 0.1);
+    EXPECT_FALSE(game->CanShowAdInterstitial()) << "scaled time stands still at time scale 0";
+}
+
+TEST(GameController, ScaleBoostReachesTheEntitiesOnlyWhenTheyExist) {
+    Engine::World world;
+    Game* game = Game::Instance();
+    game->SetScaleIncrease(1.5f);  // before the entities: only stored
+    EXPECT_FLOAT_EQ(game->ScaleIncrease(), 1.5f);
+    auto* player = Engine::GameObject::Create("Player")->AddComponent<PlayerEntity>();
+    auto* mover = Engine::GameObject::Create("Mover")->AddComponent<MoverEntity>();
+    game->Player = player;
+    game->Mover = mover;
+    game->SetScaleIncrease(1);
+    EXPECT_FLOAT_EQ(player->ScaleIncreaseValue(), 1);
+    EXPECT_FLOAT_EQ(mover->ScaleIncreaseValue(), 1);
+}
+
+}  // namespace

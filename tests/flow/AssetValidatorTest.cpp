@@ -1,0 +1,70 @@
+// The asset check: the shipped assets pass, and each kind of designer mistake is named with its file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "flow/AssetValidator.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using KivGF::AssetValidator;
+
+std::vector<std::string> Check(const fs::path& root) {
+    Engine::WorldOptions o;
+    o.assetRoot = root;
+    Engine::World world(o);
+    std::vector<std::string> out;
+    for (auto& p : AssetValidator::Run()) out.push_back(p.ToString());
+    return out;
+}
+
+void Replace(const fs::path& file, const std::string& from, const std::string& to) {
+    std::ifstream in(file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string text = ss.str();
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << file << " has no '" << from << "'";
+    text.replace(at, from.size(), to);
+    std::ofstream(file) << text;
+}
+
+TEST(AssetValidatorTest, ShippedAssetsHaveNoProblems) {
+    EXPECT_EQ(Check(HOLE_SOURCE_ASSETS), std::vector<std::string>{});
+}
+
+TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
+    const fs::path root = fs::temp_directory_path() / ("hole-validate-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::copy(HOLE_SOURCE_ASSETS, root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const fs::path g = root / "GameMain";
+    Replace(g / "DataTables/Level.txt", "\t1\t", "\t2\t");                             // a gap in the ids
+    Replace(g / "Scenes/Level/Level1.scene", "\"Walls\"", "\"Wall\"");                 // no Walls
+    Replace(g / "Scenes/Level/Level1.scene", "\"ChineseSimplified\"", "\"English\"");  // one language only
+    Replace(g / "Localization/ChineseSimplified/Dictionaries/Default.txt", "\tHome.Tap\t", "\tHome.Tapp\t");
+    fs::remove(g / "UI/UIForms/SettingForm.prefab");
+    const auto problems = Check(root);
+    fs::remove_all(root);
+
+    auto has = [&](const std::string& text) {
+        for (auto& p : problems)
+            if (p.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(
+        has("Assets/GameMain/DataTables/Level.txt: level ids must run from 0 without gaps; 1 is missing"));
+    EXPECT_TRUE(has("Assets/GameMain/Scenes/Level/Level1.scene: Level: no child named \"Walls\""));
+    EXPECT_TRUE(has("Assets/GameMain/Scenes/Level/Level1.scene: Level: no NextItem for ChineseSimplified"));
+    EXPECT_TRUE(has("ChineseSimplified/Dictionaries/Default.txt: Home.Tap: key missing (English has it)"));
+    EXPECT_TRUE(has("English/Dictionaries/Default.txt: Home.Tapp: key missing (ChineseSimplified has it)"));
+    EXPECT_TRUE(
+        has("Assets/GameMain/DataTables/UIForm.txt: row 103: Assets/GameMain/UI/UIForms/SettingForm.prefab: "
+            "file not found"));
+    EXPECT_EQ(problems.size(), 6u) << ::testing::PrintToString(problems);
+}
+
+}  // namespace
