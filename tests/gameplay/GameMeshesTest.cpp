@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"Gem", glm::vec3{1, 0.73f, 1}, true, 0, 0}, ShapeCase{"Crystal", std::nullopt, true, 0, 0},
         ShapeCase{"BanknoteBundle", glm::vec3{0.9f, 0.19f, 0.43f}, true, 0.9 * 0.18 * 0.42, 1e-4},
         ShapeCase{"Arrow", glm::vec3{0.8f, 0.1f, 1}, true, (0.28 * 0.55 + 0.8 * 0.45 / 2) * 0.1, 1e-4}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(GameMeshes, ArrowPointsForwardAndTheBundleHasItsBandApart) {
     const Mesh& arrow = *MeshLibrary::Find("Arrow");
