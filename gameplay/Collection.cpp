@@ -3,6 +3,7 @@
 #include "gameplay/CollectionKinds.h"
 #include "gameplay/HoleLayers.h"
 #include "gameplay/LevelReader.h"
+#include "gameplay/PlayStats.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
@@ -63,6 +64,11 @@ void Collection::SetWorth(const Decimal& worth) {
     _worth = worth.ToString();
 }
 
+std::string Collection::KindName() const {
+    const std::string& name = gameObject().name();
+    return name.substr(0, name.find(" ("));
+}
+
 void Collection::OnActive() {
     DropInHoleAble::OnActive();
     if (LevelReader* reader = LevelReader::Instance()) reader->AddCollection();
@@ -70,6 +76,7 @@ void Collection::OnActive() {
 
 void Collection::OnDead() {
     DropInHoleAble::OnDead();
+    PlayStats::CountSwallowed(KindName());
     if (LevelReader* reader = LevelReader::Instance()) reader->SubCollection(*this);
 }
 

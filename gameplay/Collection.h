@@ -20,6 +20,8 @@ public:
     void SetWeight(int weight) { _weight = weight; }
     int EffectIdCollect() const { return _effectIdCollect; }
     UpgradeType GetUpgradeType() const { return _upgradeType; }
+    // The kind's name for counting: the object's name without the " (n)" the level author adds.
+    std::string KindName() const;
 
     // The flight from the hole onto the conveyor: a 1 s curve from `start` over a point 5 m high, 70 %
     // of the way along, to `end`, growing back to its size and then shrinking to a third; `complete`

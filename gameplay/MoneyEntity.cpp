@@ -4,6 +4,7 @@
 #include "gameplay/HoleLayers.h"
 #include "gameplay/LevelReader.h"
 #include "gameplay/MoneyEntityData.h"
+#include "gameplay/PlayStats.h"
 #include "gameplay/SoundExtension.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
@@ -36,6 +37,7 @@ void MoneyEntity::OnShow(const Framework::UserDataPtr& userData) {
 void MoneyEntity::OnDead() {
     DropInHoleAble::OnDead();
     SoundExtension::PlaySoundContinue(100);
+    PlayStats::CountMoneyCredited();
     if (LevelReader* reader = LevelReader::Instance()) --reader->MoneyCount;
 }
 
