@@ -2,6 +2,8 @@
 
 #include "gameplay/DREntity.h"
 #include "gameplay/EntityData.h"
+#include "gameplay/IncreaseItemCapacity.h"
+#include "gameplay/IncreaseItemScale.h"
 #include "gameplay/MoverEntity.h"
 #include "gameplay/PlayerEntity.h"
 #include "platform/engine/io/Log.h"
@@ -46,6 +48,23 @@ void EntityExtension::ShowMover(std::shared_ptr<DefaultEntityData> data) {
 
 void EntityExtension::ShowPlayer(std::shared_ptr<DefaultEntityData> data) {
     ShowEntity(Framework::EntityLogicType::Of<PlayerEntity>(), "Player", 100, std::move(data));
+}
+
+void EntityExtension::ShowIncreaseEntity(UpgradeType upgradeType, const glm::vec3& position) {
+    Framework::EntityLogicType logic;
+    int typeId = 0;
+    if (upgradeType == UpgradeType::Capacity) {
+        logic = Framework::EntityLogicType::Of<IncreaseItemCapacity>();
+        typeId = kIncreaseCapacityTypeId;
+    } else if (upgradeType == UpgradeType::Scale) {
+        logic = Framework::EntityLogicType::Of<IncreaseItemScale>();
+        typeId = kIncreaseScaleTypeId;
+    } else {
+        return;
+    }
+    auto data = std::make_shared<DefaultEntityData>(typeId);
+    data->Position = position;
+    ShowEntity(logic, "Default", 100, std::move(data));
 }
 
 }  // namespace KivGF

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "controller/Game.h"
-#include "flow/GamePorts.h"
 #include "gameplay/Collection.h"
 #include "gameplay/LevelReader.h"
 #include "gameplay/MoverEntity.h"
 #include "gameplay/NextItem.h"
 #include "gameplay/PlayerEntity.h"
+#include "gameplay/UserComponent.h"
 #include "platform/analytics/GameAnalytics.h"
 #include "platform/engine/World.h"
 #include "platform/engine/object/GameObject.h"
@@ -73,8 +73,9 @@ TEST_F(Flow, PlaysALevelCrossesTheBridgeAndComesHomeToThePreloadedNext) {
     world.Frames(400, 1.0 / 60);
     EXPECT_EQ(State(), S::GameFsmStateGoNext) << "waits for the continue button";
     EXPECT_FALSE(Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/Level1.scene").IsValid());
-    EXPECT_EQ(GamePorts::Progress().GetUILevelId(), 2);
-    EXPECT_EQ(GamePorts::Progress().GetCurLogicLevelId(), 1);
+    auto& user = Framework::GameEntry::GetComponent<UserComponent>();
+    EXPECT_EQ(user.GetUILevelId(), 2);
+    EXPECT_EQ(user.GetCurLogicLevelId(), 1);
     ASSERT_TRUE(game.PlayerNextBornPoint);
     EXPECT_NEAR(game.Mover->transform().position().z, game.PlayerNextBornPoint->position().z, 1e-3);
     EXPECT_NEAR(game.Player->transform().position().z, game.Mover->transform().position().z, 1e-3)
