@@ -55,7 +55,7 @@ void UserComponent::KeepAside(const Json::Value& record) {
         Settings().SetObject(aside, record);
     else
         Settings().SetString(aside, record.is_string() ? record.get<std::string>() : Json::Compact(record));
-    Engine::Log::Error("The unreadable progress record is kept under '{0}'.", aside);
+    Engine::Log::Warning("The unreadable progress record is kept under '{0}'.", aside);
 }
 
 void UserComponent::Save(bool msg) {
