@@ -3,6 +3,7 @@
 #include "ads/AdComponent.h"
 #include "controller/Game.h"
 #include "gameplay/PlayerEntity.h"
+#include "platform/engine/World.h"
 
 namespace KivGF {
 
@@ -31,7 +32,14 @@ void Upgrader::OnTriggerExit(Engine::Collider& other) {
 }
 
 void Upgrader::OnDisable() {
-    if (_holdsPlayer) Leave();
+    if (!_holdsPlayer) return;
+    // While the world ends nobody is told: the listeners may be gone already.
+    if (Engine::World::Current().isQuitting()) {
+        _holdsPlayer = false;
+        *Enter = false;
+        return;
+    }
+    Leave();
 }
 
 void Upgrader::Leave() {
