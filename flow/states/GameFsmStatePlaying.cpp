@@ -2,7 +2,9 @@
 
 #include "flow/GamePorts.h"
 #include "gameplay/LevelReader.h"
+#include "gameplay/UserComponent.h"
 #include "platform/engine/io/Text.h"
+#include "platform/framework/GameEntry.h"
 #include "report/KivGameAnalytics.h"
 
 namespace KivGF {
@@ -17,7 +19,7 @@ void GameFsmStatePlaying::OnEnter(Game& owner, Machine& fsm) {
     SubscribeEvent(GameFsm::Event_ReloadLevel, {this, &GameFsmStatePlaying::OnReloadLevel});
     // Entered again after every restart, so the start goes out again for the same level.
     KivGameAnalytics::Instance()->LevelStart(
-        Engine::Text::Format("{0}", GamePorts::Progress().GetUILevelId()), 0);
+        Engine::Text::Format("{0}", Framework::GameEntry::GetComponent<UserComponent>().GetUILevelId()), 0);
 }
 
 void GameFsmStatePlaying::OnCollectEnough(Machine&, const void*, const std::any&) {
