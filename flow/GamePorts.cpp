@@ -28,7 +28,6 @@ private:
 
 Engine::ProcessWide<MemoryLevelProgress> g_memory;
 Engine::ProcessWide<ILevelProgress*> g_progress{nullptr};
-Engine::ProcessWide<ICameraRig*> g_camera{nullptr};
 Engine::ProcessWide<ISplashView*> g_splash{nullptr};
 
 }  // namespace
@@ -36,17 +35,11 @@ Engine::ProcessWide<ISplashView*> g_splash{nullptr};
 ILevelProgress& GamePorts::Progress() {
     return *g_progress ? **g_progress : *g_memory;
 }
-ICameraRig* GamePorts::Camera() {
-    return *g_camera;
-}
 ISplashView* GamePorts::Splash() {
     return *g_splash;
 }
 void GamePorts::SetProgress(ILevelProgress* progress) {
     *g_progress = progress;
-}
-void GamePorts::SetCamera(ICameraRig* camera) {
-    *g_camera = camera;
 }
 void GamePorts::SetSplash(ISplashView* splash) {
     *g_splash = splash;

@@ -1,11 +1,8 @@
 #pragma once
 // What the flow and the start-up ask of parts of the game that live elsewhere (the progress store, the
-// camera rig, the splash view). Each of those installs its implementation here; while
-// one is not installed its calls are skipped, except the level progress, which falls back to an
-// in-memory record so the flow can run on its own.
-namespace Engine {
-class Transform;
-}
+// splash view). Each of those installs its implementation here; while one is not installed its calls
+// are skipped, except the level progress, which falls back to an in-memory record so the flow can run
+// on its own.
 
 namespace KivGF {
 
@@ -22,15 +19,6 @@ public:
     virtual void Save(bool immediately) = 0;
 };
 
-class ICameraRig {
-public:
-    virtual ~ICameraRig() = default;
-    virtual void SetTween(bool smoothing) = 0;
-    virtual void SetTarget(Engine::Transform* target) = 0;
-    virtual void ChangeToHomeView() = 0;
-    virtual void SetDistanceRate(float rate) = 0;
-};
-
 class ISplashView {
 public:
     virtual ~ISplashView() = default;
@@ -42,11 +30,9 @@ public:
 class GamePorts {
 public:
     static ILevelProgress& Progress();  // the installed one, or the in-memory fallback
-    static ICameraRig* Camera();
     static ISplashView* Splash();
 
     static void SetProgress(ILevelProgress* progress);
-    static void SetCamera(ICameraRig* camera);
     static void SetSplash(ISplashView* splash);
 };
 

@@ -10,6 +10,7 @@
 #include "gameplay/MoverEntity.h"
 #include "gameplay/PlayerEntity.h"
 #include "gameplay/Upgrade.h"
+#include "gameplay/camera/CameraFollower.h"
 #include "level/DRLevel.h"
 #include "level/LevelSceneManager.h"
 #include "platform/engine/io/Text.h"
@@ -37,8 +38,8 @@ void GameFsmStateGoNext::OnEnter(Game& owner, Machine& fsm) {
         Engine::Text::Format("{0}", GamePorts::Progress().GetUILevelId()), 0);
     const GameSettingSo& settings = GameSetting::Current();
     const float s = Upgrade::ScaleValue(settings.NextSceneScaleLevel);
-    if (ICameraRig* camera = GamePorts::Camera())
-        camera->SetDistanceRate(std::max(1.f, s * settings.CameraDistanceRateWhenScaleUpgrade));
+    CameraFollower::Instance()->SetDistanceRate(
+        std::max(1.f, s * settings.CameraDistanceRateWhenScaleUpgrade));
     if (!mover) return;
     mover->SetStopMove(true);  // the joystick no longer moves it; the hole still follows
 

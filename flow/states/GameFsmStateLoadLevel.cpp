@@ -9,6 +9,7 @@
 #include "gameplay/PlayerBornPosition.h"
 #include "gameplay/PlayerEntity.h"
 #include "gameplay/Upgrade.h"
+#include "gameplay/camera/CameraFollower.h"
 #include "level/DRLevel.h"
 #include "level/LevelSceneManager.h"
 #include "platform/engine/object/GameObject.h"
@@ -20,7 +21,7 @@ void GameFsmStateLoadLevel::OnEnter(Game& owner, Machine& fsm) {
     GameFsmStateBase::OnEnter(owner, fsm);
     _levelLoaded = false;
     _nextLevelLoaded = false;
-    if (ICameraRig* camera = GamePorts::Camera()) camera->SetTween(false);
+    CameraFollower::Instance()->SetTween(false);
     auto* levels = LevelSceneManager::Instance();
     levels->OnLevelSceneLoadEvent.Add({this, &GameFsmStateLoadLevel::OnLevelLoaded});
     levels->OnLevelScenePreloadEvent.Add({this, &GameFsmStateLoadLevel::OnLevelPreloaded});
