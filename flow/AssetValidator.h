@@ -3,8 +3,9 @@
 // the data tables parse and the level ids run from 0 without gaps; every level scene loads and has its
 // root "Level" with "Walls", a bridge with both ends, a born point, a sell point, an upgrade zone,
 // collections and next items for both languages; every form and entity template of the tables exists;
-// the settings asset reads; and both dictionaries have the same keys. Every problem names its file and,
-// where there is one, the object.
+// the settings assets read, the camera settings with all eight views; the base scene has the camera rig
+// with the main camera at its camera point; and both dictionaries have the same keys. Every problem names its
+// file and, where there is one, the object.
 #include <string>
 #include <vector>
 
