@@ -11,11 +11,14 @@
 #include "gameplay/NextItem.h"
 #include "gameplay/PlayerBornPosition.h"
 #include "gameplay/Upgrader.h"
+#include "gameplay/camera/CameraFollower.h"
+#include "gameplay/camera/CameraSetting.h"
 #include "level/DRLevel.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/Assets.h"
 #include "platform/engine/scene/SceneBuild.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -222,10 +225,59 @@ void CheckDictionaries(Problems& out) {
         if (!enKeys.contains(k)) out.push_back({en, k, "key missing (ChineseSimplified has it)"});
 }
 
+void CheckCameraSettings(Problems& out) {
+    std::string error;
+    auto so = Engine::LoadSettingsAsset<CameraSettingSo>(CameraSetting::kAssetPath, error);
+    if (!so) return out.push_back({CameraSetting::kAssetPath, "", error});
+    const std::pair<const char*, const CameraSettingSo::View*> views[] = {
+        {"HomeView", &so->HomeView},       {"HomeView_Cpi", &so->HomeView_Cpi},
+        {"RunningView", &so->RunningView}, {"RunningView_Cpi", &so->RunningView_Cpi},
+        {"FailView", &so->FailView},       {"FailView_Cpi", &so->FailView_Cpi},
+        {"Success", &so->Success},         {"Success_Cpi", &so->Success_Cpi}};
+    for (const auto& [name, view] : views)
+        if (!*view) out.push_back({CameraSetting::kAssetPath, name, "the view is not set"});
+}
+
 void CheckSettings(Problems& out) {
     std::string error;
     if (!Engine::LoadSettingsAsset<GameSettingSo>(GameSetting::kAssetPath, error))
         out.push_back({GameSetting::kAssetPath, "", error});
+    CheckCameraSettings(out);
+}
+
+// The base scene carries the camera rig: root, yaw joint, pitch joint, camera point, and the main camera
+// under the camera point; and the camera settings in use.
+void CheckBaseScene(Problems& out) {
+    const std::string path = DRLevel::ScenePath("LevelBase");
+    std::string error;
+    auto build = Engine::SceneBuild::Open(path, false, error);
+    if (!build) return out.push_back({path, "", error});
+    build->Step(1 << 30);
+    if (!build->failed()) build->Resolve();
+    if (build->failed()) return out.push_back({path, "", build->error()});
+    auto roots = build->TakeRoots();
+    CameraFollower* rig = nullptr;
+    bool hasSetting = false;
+    for (auto& r : roots) {
+        if (!rig) rig = r->GetComponentInChildren<CameraFollower>(true);
+        if (auto* s = r->GetComponentInChildren<CameraSetting>(true))
+            hasSetting |= static_cast<bool>(s->Setting);
+    }
+    if (!hasSetting) out.push_back({path, "", "no CameraSetting with a Setting asset"});
+    if (!rig) return out.push_back({path, "", "no CameraFollower (the camera rig)"});
+    Engine::Transform* joint = &rig->transform();
+    for (const char* part : {"yaw joint", "pitch joint", "camera point"}) {
+        joint = joint->childCount() > 0 ? joint->GetChild(0) : nullptr;
+        if (!joint)
+            return out.push_back(
+                {path, rig->transform().Path(),
+                 std::string("the rig has no ") + part + " (each the first child of the one before)"});
+    }
+    std::vector<Engine::Camera*> cameras;
+    joint->gameObject().GetComponentsInChildren(cameras, true);
+    bool main = false;
+    for (Engine::Camera* c : cameras) main |= c->CompareTag("MainCamera");
+    if (!main) out.push_back({path, joint->Path(), "no camera tagged \"MainCamera\" at the camera point"});
 }
 
 }  // namespace
@@ -237,6 +289,7 @@ std::vector<AssetValidator::Problem> AssetValidator::Run() {
     CheckLevels(out);
     CheckDictionaries(out);
     CheckSettings(out);
+    CheckBaseScene(out);
     return out;
 }
 

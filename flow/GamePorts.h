@@ -1,21 +1,8 @@
 #pragma once
-// What the flow and the start-up ask of parts of the game that live elsewhere (the camera rig, the
-// splash view). Each of those installs its implementation here; while one is not installed its calls
-// are skipped.
-namespace Engine {
-class Transform;
-}
-
+// What the start-up asks of the splash view, which lives above the flow's procedures' reach until the
+// screens are built: the splash installs its implementation here; while none is installed the calls are
+// skipped.
 namespace KivGF {
-
-class ICameraRig {
-public:
-    virtual ~ICameraRig() = default;
-    virtual void SetTween(bool smoothing) = 0;
-    virtual void SetTarget(Engine::Transform* target) = 0;
-    virtual void ChangeToHomeView() = 0;
-    virtual void SetDistanceRate(float rate) = 0;
-};
 
 class ISplashView {
 public:
@@ -27,10 +14,7 @@ public:
 
 class GamePorts {
 public:
-    static ICameraRig* Camera();
     static ISplashView* Splash();
-
-    static void SetCamera(ICameraRig* camera);
     static void SetSplash(ISplashView* splash);
 };
 

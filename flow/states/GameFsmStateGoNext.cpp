@@ -11,6 +11,7 @@
 #include "gameplay/PlayerEntity.h"
 #include "gameplay/Upgrade.h"
 #include "gameplay/UserComponent.h"
+#include "gameplay/camera/CameraFollower.h"
 #include "level/DRLevel.h"
 #include "level/LevelSceneManager.h"
 #include "platform/engine/io/Text.h"
@@ -38,8 +39,8 @@ void GameFsmStateGoNext::OnEnter(Game& owner, Machine& fsm) {
         Engine::Text::Format("{0}", Framework::GameEntry::GetComponent<UserComponent>().GetUILevelId()), 0);
     const GameSettingSo& settings = GameSetting::Current();
     const float s = Upgrade::ScaleValue(settings.NextSceneScaleLevel);
-    if (ICameraRig* camera = GamePorts::Camera())
-        camera->SetDistanceRate(std::max(1.f, s * settings.CameraDistanceRateWhenScaleUpgrade));
+    CameraFollower::Instance()->SetDistanceRate(
+        std::max(1.f, s * settings.CameraDistanceRateWhenScaleUpgrade));
     if (!mover) return;
     mover->SetStopMove(true);  // the joystick no longer moves it; the hole still follows
 

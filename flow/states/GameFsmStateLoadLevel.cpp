@@ -10,6 +10,7 @@
 #include "gameplay/PlayerEntity.h"
 #include "gameplay/Upgrade.h"
 #include "gameplay/UserComponent.h"
+#include "gameplay/camera/CameraFollower.h"
 #include "level/DRLevel.h"
 #include "level/LevelSceneManager.h"
 #include "platform/engine/object/GameObject.h"
@@ -22,7 +23,7 @@ void GameFsmStateLoadLevel::OnEnter(Game& owner, Machine& fsm) {
     GameFsmStateBase::OnEnter(owner, fsm);
     _levelLoaded = false;
     _nextLevelLoaded = false;
-    if (ICameraRig* camera = GamePorts::Camera()) camera->SetTween(false);
+    CameraFollower::Instance()->SetTween(false);
     auto* levels = LevelSceneManager::Instance();
     levels->OnLevelSceneLoadEvent.Add({this, &GameFsmStateLoadLevel::OnLevelLoaded});
     levels->OnLevelScenePreloadEvent.Add({this, &GameFsmStateLoadLevel::OnLevelPreloaded});

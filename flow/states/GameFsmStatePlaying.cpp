@@ -3,6 +3,7 @@
 #include "flow/GamePorts.h"
 #include "gameplay/LevelReader.h"
 #include "gameplay/UserComponent.h"
+#include "gameplay/camera/CameraFollower.h"
 #include "platform/engine/io/Text.h"
 #include "platform/framework/GameEntry.h"
 #include "report/KivGameAnalytics.h"
@@ -13,7 +14,7 @@ void GameFsmStatePlaying::OnEnter(Game& owner, Machine& fsm) {
     GameFsmStateBase::OnEnter(owner, fsm);
     _goNext = false;
     _reload = false;
-    if (ICameraRig* camera = GamePorts::Camera()) camera->SetTween(true);
+    CameraFollower::Instance()->SetTween(true);
     SubscribeEvent(GameFsm::Event_CollectEnough, {this, &GameFsmStatePlaying::OnCollectEnough});
     SubscribeEvent(GameFsm::Event_CollectNextEnough, {this, &GameFsmStatePlaying::OnCollectNextEnough});
     SubscribeEvent(GameFsm::Event_ReloadLevel, {this, &GameFsmStatePlaying::OnReloadLevel});

@@ -49,6 +49,10 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
     fs::remove(g / "UI/UIForms/SettingForm.prefab");
     Replace(g / "DataTables/Entity.txt", "\t4003\t", "\t4004\t");  // no scale boost item
     Replace(g / "Entities/IncreaseItemCapacity.prefab", "\"isTrigger\": true", "\"isTrigger\": false");
+    Replace(g / "Settings/CameraSetting.asset", "\"Assets/GameMain/Settings/Camera/FailView_Cpi.asset\"",
+            "null");  // a view unset
+    Replace(g / "Scenes/Level/LevelBase.scene", "\"tag\": \"MainCamera\"",
+            "\"tag\": \"Untagged\"");  // no main camera
     const auto problems = Check(root);
     fs::remove_all(root);
 
@@ -70,7 +74,11 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
     EXPECT_TRUE(
         has("Assets/GameMain/Entities/IncreaseItemCapacity.prefab: IncreaseItemCapacity: no trigger "
             "collider on the root"));
-    EXPECT_EQ(problems.size(), 8u) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(has("Assets/GameMain/Settings/CameraSetting.asset: FailView_Cpi: the view is not set"));
+    EXPECT_TRUE(
+        has("Assets/GameMain/Scenes/Level/LevelBase.scene: CameraRig/Yaw/Pitch/CameraPoint: no camera "
+            "tagged \"MainCamera\" at the camera point"));
+    EXPECT_EQ(problems.size(), 10u) << ::testing::PrintToString(problems);
 }
 
 }  // namespace
