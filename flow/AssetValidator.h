@@ -2,8 +2,9 @@
 // Checks the asset folder against what the game needs, so a designer's mistake is found before play:
 // the data tables parse and the level ids run from 0 without gaps; every level scene loads and has its
 // root "Level" with "Walls", a bridge with both ends, a born point, a sell point, an upgrade zone,
-// collections and next items for both languages; every form and entity template of the tables exists;
-// the settings asset reads; and both dictionaries have the same keys. Every problem names its file and,
+// collections and next items for both languages; every form and entity template of the tables exists,
+// and every sound file of the sound, UI sound and music tables; the settings asset reads; and both
+// dictionaries have the same keys. Every problem names its file and,
 // where there is one, the object.
 #include <string>
 #include <vector>

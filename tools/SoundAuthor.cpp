@@ -73,8 +73,9 @@ void FindStrays(const fs::path& repo, const std::vector<SoundAuthor::Clip>& clip
     }
 }
 
+// "<file>: <what> (<table> table, row <id>)", the file first as in every asset message.
 std::string Problem(const SoundAuthor::Clip& c, const std::string& what) {
-    return c.table + " table, row " + c.id + ", \"" + c.name + "\": " + what;
+    return c.file.string() + ": " + what + " (" + c.table + " table, row " + c.id + ")";
 }
 
 }  // namespace
@@ -91,14 +92,14 @@ std::vector<std::string> SoundAuthor::Write(const fs::path& repo, std::vector<fs
     for (const Clip& c : clips) {
         const auto samples = SoundClips::Make(c.name);
         if (!samples) {
-            problems.push_back(Problem(c, "no recipe makes this clip"));
+            problems.push_back(Problem(c, "no recipe makes \"" + c.name + "\""));
             continue;
         }
         fs::create_directories(c.file.parent_path());
         std::ofstream out(c.file, std::ios::binary);
         out << WaveFile::Encode(*samples, SoundClips::kSampleRate);
         if (!out) {
-            problems.push_back(Problem(c, "cannot write " + c.file.string()));
+            problems.push_back(Problem(c, "cannot be written"));
             continue;
         }
         written.push_back(c.file);
@@ -114,11 +115,11 @@ std::vector<std::string> SoundAuthor::Check(const fs::path& repo) {
         const auto samples = SoundClips::Make(c.name);
         std::string bytes;
         if (!samples)
-            problems.push_back(Problem(c, "no recipe makes this clip"));
+            problems.push_back(Problem(c, "no recipe makes \"" + c.name + "\""));
         else if (!Read(c.file, bytes))
-            problems.push_back(Problem(c, c.file.string() + " is missing"));
+            problems.push_back(Problem(c, "missing"));
         else if (bytes != WaveFile::Encode(*samples, SoundClips::kSampleRate))
-            problems.push_back(Problem(c, c.file.string() + " is not what its recipe makes"));
+            problems.push_back(Problem(c, "not what its recipe makes"));
     }
     FindStrays(repo, clips, problems);
     return problems;

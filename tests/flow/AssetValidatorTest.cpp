@@ -47,6 +47,8 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
     Replace(g / "Scenes/Level/Level1.scene", "\"ChineseSimplified\"", "\"English\"");  // one language only
     Replace(g / "Localization/ChineseSimplified/Dictionaries/Default.txt", "\tHome.Tap\t", "\tHome.Tapp\t");
     fs::remove(g / "UI/UIForms/SettingForm.prefab");
+    fs::remove(g / "Sounds/CollectB.wav");
+    std::ofstream(g / "UI/UISounds/Click.wav") << "not a sound";
     const auto problems = Check(root);
     fs::remove_all(root);
 
@@ -64,7 +66,13 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
     EXPECT_TRUE(
         has("Assets/GameMain/DataTables/UIForm.txt: row 103: Assets/GameMain/UI/UIForms/SettingForm.prefab: "
             "file not found"));
-    EXPECT_EQ(problems.size(), 6u) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(
+        has("Assets/GameMain/DataTables/Sound.txt: row 101: Assets/GameMain/Sounds/CollectB.wav: file not "
+            "found"));
+    EXPECT_TRUE(
+        has("Assets/GameMain/DataTables/UISound.txt: row 101: Assets/GameMain/UI/UISounds/Click.wav: not a "
+            "WAV file"));
+    EXPECT_EQ(problems.size(), 8u) << ::testing::PrintToString(problems);
 }
 
 }  // namespace
