@@ -119,8 +119,10 @@ void CheckLevel(const std::string& path, Problems& out) {
     level->GetComponentsInChildren(bridges, true);
     need(!bridges.empty(), "no Bridge");
     for (Bridge* b : bridges)
-        if (!b->StartPoint || !b->EndPoint)
-            out.push_back({path, b->transform().Path(), "the Bridge needs StartPoint and EndPoint"});
+        for (const char* part : {"BridgeStart", "BridgeEnd", "BridgeItems"})
+            if (!b->transform().Find(part))
+                out.push_back(
+                    {path, b->transform().Path(), std::string("the Bridge has no child \"") + part + "\""});
     need(Has<PlayerBornPosition>(*level), "no PlayerBornPosition (born point)");
     need(Has<Collector>(*level), "no Collector (sell point)");
     need(Has<Upgrader>(*level), "no Upgrader (upgrade zone)");

@@ -43,8 +43,8 @@ void GameFsmStateGoNext::OnEnter(Game& owner, Machine& fsm) {
     mover->SetStopMove(true);  // the joystick no longer moves it; the hole still follows
 
     auto seq = Tween::Sequence();
-    if (bridge && bridge->StartPoint)
-        seq.Append(Tween::DOMove(&mover->transform(), bridge->StartPoint->position(), kToBridgeSeconds));
+    if (bridge && bridge->StartPoint())
+        seq.Append(Tween::DOMove(&mover->transform(), bridge->StartPoint()->position(), kToBridgeSeconds));
     else
         seq.AppendInterval(kToBridgeSeconds);
     const glm::vec3 target =

@@ -55,9 +55,9 @@ void GameFsmStateLoadLevel::OnLevelPreloaded(const std::string& path, const Fram
     const float s = Upgrade::ScaleValue(GameSetting::Current().NextSceneScaleLevel);
     root->transform().SetLocalScale({s, s, s});
     Bridge* bridge = LevelReader::Instance()->Bridge.Get();
-    if (bridge && bridge->EndPoint) {
+    if (bridge && bridge->EndPoint()) {
         glm::vec3 p = root->transform().position();
-        p.z = bridge->EndPoint->position().z;
+        p.z = bridge->EndPoint()->position().z;
         root->transform().SetPosition(p);
     }
     auto* born = root->GetComponentInChildren<PlayerBornPosition>(true);
