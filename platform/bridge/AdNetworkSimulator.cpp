@@ -132,6 +132,14 @@ void AdNetworkSimulator::CloseVideo() {
     if (videoPlaying()) EndVideo(false);
 }
 
+void AdNetworkSimulator::CloseInterstitial() {
+    if (interstitialShown()) EndInterstitial();
+}
+
+void AdNetworkSimulator::CloseSplash() {
+    if (splashShown()) EndSplash();
+}
+
 void AdNetworkSimulator::ClickSplash() {
     if (splashShown()) Send("onSplashClickCallback", kSuccess);
 }
@@ -154,6 +162,17 @@ void AdNetworkSimulator::EndVideo(bool rewarded) {
     Send("onVideoRewardedCallback", rewarded ? kSuccess : kFailure);
 }
 
+void AdNetworkSimulator::EndSplash() {
+    _splashLeft = 0;
+    Send("onSplashCloseCallback", kSuccess);
+}
+
+void AdNetworkSimulator::EndInterstitial() {
+    _interstitialLeft = 0;
+    _lastInterstitialEnd = _clock;
+    Send("onInterstitialCloseCallback", kSuccess);
+}
+
 void AdNetworkSimulator::Advance(float seconds) {
     if (seconds <= 0) return;
     _clock += seconds;
@@ -167,18 +186,11 @@ void AdNetworkSimulator::Advance(float seconds) {
     }
     if (splashShown()) {
         _splashLeft -= seconds;
-        if (_splashLeft <= 0) {
-            _splashLeft = 0;
-            Send("onSplashCloseCallback", kSuccess);
-        }
+        if (_splashLeft <= 0) EndSplash();
     }
     if (interstitialShown()) {
         _interstitialLeft -= seconds;
-        if (_interstitialLeft <= 0) {
-            _interstitialLeft = 0;
-            _lastInterstitialEnd = _clock;
-            Send("onInterstitialCloseCallback", kSuccess);
-        }
+        if (_interstitialLeft <= 0) EndInterstitial();
     }
 }
 

@@ -33,7 +33,9 @@ public:
     void RemoveNative();
 
     // --- the player's hand ---
-    void CloseVideo();  // the close button: the video ends now, without reward
+    void CloseVideo();         // the close button: the video ends now, without reward
+    void CloseInterstitial();  // the close button: the interstitial closes now
+    void CloseSplash();        // the close button: the splash closes now
     void ClickSplash();
     void ClickBanner();
     void ClickInterstitial();
@@ -47,8 +49,11 @@ public:
     float videoSecondsLeft() const {
         return static_cast<float>(_videoLength - _videoPlayed);
     }  // of the whole video
+    float videoLength() const { return _videoLength; }
     bool splashShown() const { return _splashLeft > 0; }
+    float splashSecondsLeft() const { return _splashLeft; }
     bool interstitialShown() const { return _interstitialLeft > 0; }
+    float interstitialSecondsLeft() const { return _interstitialLeft; }
     bool bannerShown() const { return _bannerShown; }
     bool nativeShown() const { return _nativeShown; }
     int bannerPosition() const { return _bannerPosition; }
@@ -57,6 +62,8 @@ private:
     void Send(const char* method, int code) const;
     void EndVideo(bool rewarded);
     bool Enabled(bool kind, const char* what) const;
+    void EndSplash();
+    void EndInterstitial();
 
     const RavSDKPlugSettings& _settings;
     Report _report;
