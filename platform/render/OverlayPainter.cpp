@@ -38,16 +38,24 @@ void OverlayPainter::Line(glm::vec2 a, glm::vec2 b, float thickness, const glm::
     _batch.Add(_textures.white().id, _shape, a - across * 0.5f, along, across, color);
 }
 
+const Texture& OverlayPainter::Fitted(const std::string& text, int pixelSize, int wrapWidth) {
+    // A wrapped text is as wide as its wrap width however short it is: a text that fits on its lines
+    // is drawn unwrapped, as wide as its longest line.
+    const Texture& unwrapped = _texts.Get(text, "", pixelSize, 0, TextAlign::Center);
+    if (wrapWidth <= 0 || unwrapped.width <= wrapWidth) return unwrapped;
+    return _texts.Get(text, "", pixelSize, wrapWidth, TextAlign::Center);
+}
+
 glm::vec2 OverlayPainter::TextSize(const std::string& text, int pixelSize, int wrapWidth) {
     if (text.empty()) return glm::vec2(0.f);
-    const Texture& t = _texts.Get(text, "", pixelSize, wrapWidth, TextAlign::Center);
+    const Texture& t = Fitted(text, pixelSize, wrapWidth);
     return t.id ? glm::vec2(t.width, t.height) : glm::vec2(0.f);
 }
 
 void OverlayPainter::Text(const std::string& text, int pixelSize, glm::vec2 center, const glm::vec4& color,
                           int wrapWidth) {
     if (text.empty()) return;
-    const Texture& t = _texts.Get(text, "", pixelSize, wrapWidth, TextAlign::Center);
+    const Texture& t = Fitted(text, pixelSize, wrapWidth);
     if (!t.id) return;
     const glm::vec2 size(t.width, t.height);
     // Whole pixels keep the glyph edges crisp.

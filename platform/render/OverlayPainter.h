@@ -36,6 +36,8 @@ public:
     void End(RenderStats& stats);
 
 private:
+    const Texture& Fitted(const std::string& text, int pixelSize, int wrapWidth);
+
     TextureCache& _textures;
     TextTextures _texts;
     UiBatch _batch;
