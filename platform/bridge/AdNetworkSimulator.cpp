@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/bridge/AdOverlay.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/io/Text.h"
 
@@ -67,7 +66,6 @@ void AdNetworkSimulator::PlayVideo() {
     _videoPlayed = 0;
     _videoStopAt =
         _videoRewarded ? _videoLength : std::clamp(_settings.closeAfterSeconds, 0.001f, _videoLength);
-    if (_overlay) _overlay->VideoStarted(_videoLength);
 }
 
 void AdNetworkSimulator::ShowInterstitial(const std::string& slotId) {
@@ -158,7 +156,6 @@ void AdNetworkSimulator::ClickNative() {
 
 void AdNetworkSimulator::EndVideo(bool rewarded) {
     _videoStopAt = 0;
-    if (_overlay) _overlay->VideoEnded();
     Send("onVideoRewardedCallback", rewarded ? kSuccess : kFailure);
 }
 
@@ -178,11 +175,7 @@ void AdNetworkSimulator::Advance(float seconds) {
     _clock += seconds;
     if (videoPlaying()) {
         _videoPlayed += seconds;
-        if (_videoPlayed >= _videoStopAt) {
-            EndVideo(_videoRewarded);
-        } else if (_overlay) {
-            _overlay->VideoTick(videoSecondsLeft());
-        }
+        if (_videoPlayed >= _videoStopAt) EndVideo(_videoRewarded);
     }
     if (splashShown()) {
         _splashLeft -= seconds;

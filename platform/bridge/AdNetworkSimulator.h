@@ -2,15 +2,14 @@
 // The ad network behind the desktop publisher-SDK plug-in. It answers readiness from its settings, plays
 // ads for their length in real time and reports each step as the phone SDK does: a method name of the
 // game's SDK receiver and a JSON object text with "code" (0 for success). A rewarded video ends with
-// "onVideoRewardedCallback" {"code":0} when watched to its end and {"code":1} when closed early.
+// "onVideoRewardedCallback" {"code":0} when watched to its end and {"code":1} when closed early. A window
+// draws the ads from the state below (AdPlaceholders); headless they are only timers.
 #include <functional>
 #include <string>
 
 #include "platform/bridge/RavSDKPlugSettings.h"
 
 namespace Bridge {
-
-class AdOverlay;
 
 class AdNetworkSimulator {
 public:
@@ -43,7 +42,6 @@ public:
 
     // Real time passing, seconds.
     void Advance(float seconds);
-    void SetOverlay(AdOverlay* overlay) { _overlay = overlay; }
 
     bool videoPlaying() const { return _videoStopAt > 0; }
     float videoSecondsLeft() const {
@@ -67,7 +65,6 @@ private:
 
     const RavSDKPlugSettings& _settings;
     Report _report;
-    AdOverlay* _overlay = nullptr;
     bool _initialised = false;
     bool _splash = false, _banner = false, _interstitial = false, _video = false, _native = false;
     double _clock = 0;  // seconds since creation
