@@ -72,9 +72,9 @@ Engine::WorldOptions ShippedAssets() {
 
 void LoadSoundTables(Engine::World& world) {
     auto& tables = GameEntry::DataTable();
-    tables.LoadDataTable<Framework::DRSound>("", AssetUtility::GetDataTableAsset("Sound"));
-    tables.LoadDataTable<Framework::DRUISound>("", AssetUtility::GetDataTableAsset("UISound"));
-    tables.LoadDataTable<Framework::DRMusic>("", AssetUtility::GetDataTableAsset("Music"));
+    tables.LoadDataTable<Framework::DRSound>("Sound", AssetUtility::GetDataTableAsset("Sound"));
+    tables.LoadDataTable<Framework::DRUISound>("UISound", AssetUtility::GetDataTableAsset("UISound"));
+    tables.LoadDataTable<Framework::DRMusic>("Music", AssetUtility::GetDataTableAsset("Music"));
     world.Frame(FrameworkTest::kFrame);
 }
 
