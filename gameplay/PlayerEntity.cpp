@@ -2,6 +2,7 @@
 
 #include "gameplay/Collection.h"
 #include "gameplay/EntityData.h"
+#include "gameplay/MoverEntity.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 
@@ -29,6 +30,12 @@ void PlayerEntity::IncreaseScale(float scale) {
 
 void PlayerEntity::MoverHandler(Engine::Transform& moverTransform) {
     transform().SetPosition(moverTransform.position());
+}
+
+void PlayerEntity::FollowMover(MoverEntity& mover) {
+    if (_moverFollow && _followed == &mover) return;
+    _followed = &mover;
+    _moverFollow = mover.MoverTransformUpdateEvent.Connect({this, &PlayerEntity::MoverHandler});
 }
 
 void PlayerEntity::ResetParent() {

@@ -5,6 +5,7 @@
 #include "controller/IScaleIncreaseTarget.h"
 #include "gameplay/Entity.h"
 #include "platform/engine/object/Object.h"
+#include "platform/engine/object/ScopedConnection.h"
 
 namespace Engine {
 class Transform;
@@ -13,6 +14,7 @@ class Transform;
 namespace KivGF {
 
 class Collection;
+class MoverEntity;
 
 class PlayerEntity : public Entity, public IScaleIncreaseTarget {
 public:
@@ -21,6 +23,9 @@ public:
     void IncreaseScale(float scale) override;
     // The hole moves to the transform's world position (rotation and scale are not copied).
     void MoverHandler(Engine::Transform& moverTransform);
+    // Follows the mover from now on through MoverHandler: one subscription for the pair, so the same mover
+    // again adds none. The subscription goes with the hole.
+    void FollowMover(MoverEntity& mover);
     // Back under the object it was shown under.
     void ResetParent();
     // The ring: the direct child "Body", or the hole itself when the template has none.
@@ -36,6 +41,8 @@ private:
     int _weight = 0;
     float _scaleIncrease = 1;
     Engine::Ref<Engine::Transform> _originalParent;
+    Engine::Ref<MoverEntity> _followed;
+    Engine::ScopedConnection _moverFollow;
 };
 
 }  // namespace KivGF
