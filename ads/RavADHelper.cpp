@@ -42,7 +42,7 @@ ADResult RavADHelper::ParseData(const std::string& code, const std::string& scen
 }
 
 AdsManager* RavADHelper::Bridge() {
-    AdsManager* bridge = AdsManager::Instance();
+    AdsManager* bridge = AdsManager::TryInstance();
     if (!bridge) Engine::Log::Error("RavADHelper: no AdsManager on the SDK object; the ad call is dropped");
     return bridge;
 }
