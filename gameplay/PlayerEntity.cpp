@@ -165,6 +165,12 @@ void PlayerEntity::MoverHandler(Engine::Transform& moverTransform) {
     transform().SetPosition(moverTransform.position());
 }
 
+void PlayerEntity::FollowMover(MoverEntity& mover) {
+    if (_moverFollow && _followed == &mover) return;
+    _followed = &mover;
+    _moverFollow = mover.MoverTransformUpdateEvent.Connect({this, &PlayerEntity::MoverHandler});
+}
+
 void PlayerEntity::ResetParent() {
     if (Engine::Transform* p = _originalParent.Get(); p && transform().parent() != p)
         transform().SetParent(p);
