@@ -10,6 +10,7 @@
 #include "gameplay/Entity.h"
 #include "platform/engine/object/Object.h"
 #include "platform/engine/object/ScopedConnection.h"
+#include "platform/framework/EventPool.h"
 
 namespace Engine {
 class Transform;
@@ -63,6 +64,7 @@ protected:
 
 private:
     void ShowFullText(bool show);
+    void OnUpgradeLevelChanged(const void* sender, const Framework::GameEventArgs& e);
 
     std::vector<Engine::Ref<Collection>> _collections;
     int _capacity = 10;
@@ -76,6 +78,7 @@ private:
     Engine::Ref<Engine::Transform> _fullText;
     Engine::Ref<MoverEntity> _followed;
     Engine::ScopedConnection _moverFollow;
+    Framework::EventSubscription _upgradeChanged;  // while shown
 };
 
 }  // namespace KivGF
