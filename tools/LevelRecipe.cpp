@@ -463,25 +463,23 @@ struct LevelBuilder {
         return {{"name", "Walls"}, {"active", false}, {"children", walls}};
     }
 
-    // The bridge leaves the far end; its pieces grow one after another when the way opens.
+    // The bridge leaves the far end; its pieces grow one after another when the way opens, each from
+    // nothing to scale 1, so the plank is the piece's unscaled child.
     Json BridgeNode() const {
         constexpr int kPieces = 8;
         constexpr double kPiece = 2.2;
         Json pieces = Json::array();
         for (int i = 0; i < kPieces; ++i) {
-            Json comps = Drawn("Cube", Material(i % 2 ? bridge : wall, 0.2));
+            Json comps = Drawn("Cube", Material(i % 2 ? bridge : wall, 0.2), false);
             comps.push_back({{"type", "BoxCollider"}});
-            Json p = Node("Piece (" + std::to_string(i) + ")", Vec(0, -0.25, length + kPiece * (i + 0.5)),
-                          Vec(5, 0.5, kPiece - 0.1), comps);
-            p["active"] = false;
-            pieces.push_back(p);
+            Json plank = Node("Plank", Vec(0, 0, 0), Vec(5, 0.5, kPiece - 0.1), comps);
+            Json piece =
+                Node("Piece (" + std::to_string(i) + ")", Vec(0, -0.25, length + kPiece * (i + 0.5)), Json());
+            piece["children"] = Json::array({plank});
+            pieces.push_back(piece);
         }
         return {{"name", "Bridge"},
-                {"components", Json::array({{{"type", "Bridge"},
-                                             {"fields",
-                                              {{"StartPoint", "Level/Bridge/BridgeStart"},
-                                               {"EndPoint", "Level/Bridge/BridgeEnd"},
-                                               {"Items", "Level/Bridge/BridgeItems"}}}}})},
+                {"components", Json::array({{{"type", "Bridge"}}})},
                 {"children", Json::array({Node("BridgeStart", Vec(0, 0, length - 1), Json()),
                                           Node("BridgeEnd", Vec(0, 0, length + kPiece * kPieces), Json()),
                                           {{"name", "BridgeItems"}, {"children", pieces}}})}};

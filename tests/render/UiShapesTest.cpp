@@ -45,7 +45,9 @@ struct FillCase {
 };
 
 // The case's name stands for it in test listings.
-void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Fills : public ::testing::TestWithParam<FillCase> {};
 
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Around the middle of the bottom edge, clockwise from the left.
         FillCase{"Radial180", M::Radial180, 0, true, 0.5f, 0.5, P(0.25f, 0.5f), P(0.75f, 0.5f)},
         FillCase{"Empty", M::Radial360, 0, true, 0.f, 0.0, std::nullopt, P(0.5f, 0.5f)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(UiShapes, SlicedCornersKeepTheirSizeAndTheWholeRectangleIsCovered) {
     std::vector<UiShapes::Vertex> t;
