@@ -1,6 +1,8 @@
 #include "flow/AssetValidator.h"
 
+#include <fstream>
 #include <set>
+#include <string_view>
 
 #include "base/setting/GameSetting.h"
 #include "gameplay/Bridge.h"
@@ -125,10 +127,28 @@ void CheckUpgradeZone(Problems& out) {
     CheckTriggerRoot(AssetValidator::kUpgradeZoneTemplate, root, out);
 }
 
+// A sound row's file: there, and a RIFF WAVE file (the mixer reads nothing else).
+void CheckSoundFile(const std::string& table, int row, const std::string& asset, Problems& out) {
+    const std::string where = Engine::Text::Format("row {0}", row);
+    std::ifstream in(Engine::Assets::Resolve(asset), std::ios::binary);
+    if (!in) return out.push_back({table, where, asset + ": file not found"});
+    char header[12] = {};
+    in.read(header, sizeof header);
+    if (!in || std::string_view(header, 4) != "RIFF" || std::string_view(header + 8, 4) != "WAVE")
+        out.push_back({table, where, asset + ": not a WAV file"});
+}
+
+template <class Row>
+void CheckSounds(const std::string& name, std::string (*assetOf)(std::string_view), Problems& out) {
+    if (auto* t = LoadTable<Row>(name, out))
+        for (const Row* row : t->GetAllDataRows())
+            CheckSoundFile(AssetUtility::GetDataTableAsset(name), row->Id(), assetOf(row->AssetName), out);
+}
+
 void CheckTables(Problems& out) {
-    LoadTable<Framework::DRMusic>("Music", out);
-    LoadTable<Framework::DRSound>("Sound", out);
-    LoadTable<Framework::DRUISound>("UISound", out);
+    CheckSounds<Framework::DRMusic>("Music", AssetUtility::GetMusicAsset, out);
+    CheckSounds<Framework::DRSound>("Sound", AssetUtility::GetSoundAsset, out);
+    CheckSounds<Framework::DRUISound>("UISound", AssetUtility::GetUISoundAsset, out);
     const std::string entities = AssetUtility::GetDataTableAsset("Entity");
     if (auto* t = LoadTable<DREntity>("Entity", out)) {
         for (const DREntity* row : t->GetAllDataRows())

@@ -11,8 +11,8 @@
 #include "base/setting/GameSetting.h"
 #include "platform/engine/World.h"
 #include "platform/engine/scene/SettingsAsset.h"
-#include "tools/LevelBalance.h"
-#include "tools/LevelSet.h"
+#include "tools/levelauthor/LevelBalance.h"
+#include "tools/levelauthor/LevelSet.h"
 
 namespace fs = std::filesystem;
 

@@ -30,6 +30,7 @@ SoundService::SoundService(Engine::World&) : _backend(std::make_unique<NullSound
 void SoundService::SetBackend(std::unique_ptr<SoundBackend> backend) {
     _backend = backend ? std::move(backend) : std::make_unique<NullSoundBackend>();
     _music = 0;
+    _reported.clear();
     for (auto& [name, g] : _groups) GroupChanged(*g);
 }
 
@@ -98,8 +99,12 @@ int SoundService::PlaySound(const std::string& soundAssetName, const std::string
     r.fadeInSeconds = params.fadeInSeconds;
     std::string error;
     if (!_backend->Play(r, error)) {
-        Engine::Log::Warning("Play sound failure, asset name '{0}', error message '{1}'.", soundAssetName,
-                             error);
+        // A missing file would otherwise warn at every swallow: the first time is a warning, repeats
+        // of the same failure go to the debug log.
+        const bool first = _reported.insert(soundAssetName + '\n' + error).second;
+        Engine::Log::Write(first ? Engine::LogLevel::Warning : Engine::LogLevel::Debug,
+                           Engine::Text::Format("Play sound failure, asset name '{0}', error message '{1}'.",
+                                                soundAssetName, error));
         return 0;
     }
     return r.serialId;

@@ -53,6 +53,8 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
             "null");  // a view unset
     Replace(g / "Scenes/Level/LevelBase.scene", "\"tag\": \"MainCamera\"",
             "\"tag\": \"Untagged\"");  // no main camera
+    fs::remove(g / "Sounds/CollectB.wav");
+    std::ofstream(g / "UI/UISounds/Click.wav") << "not a sound";
     const auto problems = Check(root);
     fs::remove_all(root);
 
@@ -78,7 +80,13 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
     EXPECT_TRUE(
         has("Assets/GameMain/Scenes/Level/LevelBase.scene: CameraRig/Yaw/Pitch/CameraPoint: no camera "
             "tagged \"MainCamera\" at the camera point"));
-    EXPECT_EQ(problems.size(), 10u) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(
+        has("Assets/GameMain/DataTables/Sound.txt: row 101: Assets/GameMain/Sounds/CollectB.wav: file not "
+            "found"));
+    EXPECT_TRUE(
+        has("Assets/GameMain/DataTables/UISound.txt: row 101: Assets/GameMain/UI/UISounds/Click.wav: not a "
+            "WAV file"));
+    EXPECT_EQ(problems.size(), 12u) << ::testing::PrintToString(problems);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/scene/SceneManager.h"
-#include "tools/LevelRecipe.h"
+#include "tools/levelauthor/LevelRecipe.h"
 
 namespace {
 

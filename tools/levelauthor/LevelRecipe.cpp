@@ -1,12 +1,12 @@
-#include "tools/LevelRecipe.h"
+#include "tools/levelauthor/LevelRecipe.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "base/util/Decimal.h"
-#include "tools/GroupLayout.h"
-#include "tools/RecipeFields.h"
+#include "tools/levelauthor/GroupLayout.h"
+#include "tools/levelauthor/RecipeFields.h"
 
 namespace Tools {
 

@@ -1,4 +1,4 @@
-#include "tools/KindCatalog.h"
+#include "tools/levelauthor/KindCatalog.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "tools/GroupLayout.h"
+#include "tools/levelauthor/GroupLayout.h"
 
 #include <cmath>
 #include <random>
 
-#include "tools/RecipeFields.h"
+#include "tools/levelauthor/RecipeFields.h"
 
 namespace Tools {
 

@@ -10,7 +10,7 @@
 
 #include "base/setting/GameSettingSo.h"
 #include "base/util/Decimal.h"
-#include "tools/KindCatalog.h"
+#include "tools/levelauthor/KindCatalog.h"
 
 namespace Tools {
 

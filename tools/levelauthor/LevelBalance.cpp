@@ -1,4 +1,4 @@
-#include "tools/LevelBalance.h"
+#include "tools/levelauthor/LevelBalance.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/KindCatalog.h"
+#include "tools/levelauthor/KindCatalog.h"
 
 namespace Tools {
 

@@ -1,4 +1,4 @@
-#include "tools/LevelSet.h"
+#include "tools/levelauthor/LevelSet.h"
 
 #include <algorithm>
 #include <fstream>

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/KindCatalog.h"
-#include "tools/LevelRecipe.h"
+#include "tools/levelauthor/KindCatalog.h"
+#include "tools/levelauthor/LevelRecipe.h"
 
 namespace Tools {
 
