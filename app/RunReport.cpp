@@ -11,11 +11,11 @@
 #include "gameplay/UserComponent.h"
 #include "platform/framework/GameEntry.h"
 
-using Json = nlohmann::ordered_json;
+using ReportJson = nlohmann::ordered_json;
 
-Json RunReport::Build(int frames) {
+ReportJson RunReport::Build(int frames) {
     using namespace KivGF;
-    Json r;
+    ReportJson r;
     r["frames"] = frames;
     Game* game = Game::Instance();
     r["flowState"] = game && game->Fsm ? ToString(game->Fsm->CurrentStateKey()) : "";
@@ -40,7 +40,7 @@ Json RunReport::Build(int frames) {
     std::map<std::string, int> groups;
     for (Framework::EntityLogic* e : Framework::GameEntry::Entity().GetAllLoadedEntities())
         ++groups[e->EntityGroupName()];
-    r["entities"] = Json::object();
+    r["entities"] = ReportJson::object();
     for (auto& [name, count] : groups) r["entities"][name] = count;
     return r;
 }
