@@ -15,15 +15,19 @@ using KivGF::Decimal;
 
 namespace {
 
-Decimal TierWorth(const CollectionKind& kind, int tier) {
+Decimal WorthOf(const PlacedCollection& c) {
     Decimal worth;
-    if (!Decimal::TryParse(kind.worth, worth)) return Decimal(0);
-    for (int i = 0; i < tier; ++i) worth = worth * Decimal(25);
-    return worth;
+    return Decimal::TryParse(c.worth, worth) ? worth : Decimal(0);
 }
 
 std::string Money(const Decimal& d) {
     return KivGF::MathUtil::FormatCurrency(d, 1);
+}
+
+std::string Times(double growth) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1fx", growth);
+    return text;
 }
 
 std::string Percent(float share) {
@@ -78,24 +82,12 @@ Decimal BalanceSheet::Price(int level, int tier) const {
 }
 
 LevelBalance BalanceSheet::Add(const std::string& name, int tier,
-                               const std::vector<const CollectionKind*>& items) {
+                               const std::vector<PlacedCollection>& items) {
     LevelBalance b;
     b.name = name;
     b.tier = tier;
     b.collections = static_cast<int>(items.size());
-    for (const CollectionKind* k : items) {
-        b.weight += k->weight;
-        b.worth = b.worth + TierWorth(*k, tier);
-        auto it = std::find_if(b.counts.begin(), b.counts.end(), [&](auto& c) { return c.first == k; });
-        if (it == b.counts.end())
-            b.counts.emplace_back(k, 1);
-        else
-            ++it->second;
-    }
-    std::sort(b.counts.begin(), b.counts.end(), [](auto& x, auto& y) {
-        return x.first->footprint != y.first->footprint ? x.first->footprint < y.first->footprint
-                                                        : x.first->name < y.first->name;
-    });
+    Tally(items, b);
     for (int i = 0; i < 3; ++i) b.prices[i] = Price(i, tier);
     // Nine upgrades, three of each kind at the same prices: cheapest first.
     Decimal left = b.worth;
@@ -105,26 +97,56 @@ LevelBalance BalanceSheet::Add(const std::string& name, int tier,
                 left = left - b.prices[i];
                 ++b.buys;
             }
-    const int target = static_cast<int>(std::ceil(_s.CollectRatioToNextLevel * b.collections - 1e-4f));
+    const int target = Target(b.collections);
     for (int level = 0; level <= 40 && b.needScale < 0; ++level) {
         int fit = 0;
-        for (const CollectionKind* k : items) fit += Fits(*k, level) ? 1 : 0;
+        for (const PlacedCollection& c : items) fit += Fits(*c.kind, level) ? 1 : 0;
         if (fit >= target) b.needScale = level;
     }
-
-    // The simple player: swallow what fits, sell it, buy cheapest first, and again while more fits.
     b.before = _player;
-    std::vector<const CollectionKind*> left2 = items;
+    const int taken = PlaySimply(items, tier);
+    b.after = _player;
+    b.share = items.empty() ? 0 : static_cast<float>(taken) / static_cast<float>(items.size());
+    b.finishable = !items.empty() && taken >= target;
+    b.growth = _lastWorth.IsZero() ? 0 : (b.worth / _lastWorth).ToDouble();
+    _lastWorth = b.worth;
+    return b;
+}
+
+int BalanceSheet::Target(int collections) const {
+    // The share is compared in single precision; a hair below the exact count keeps 0.9 x 10 at 9.
+    return static_cast<int>(std::ceil(_s.CollectRatioToNextLevel * static_cast<float>(collections) - 1e-4f));
+}
+
+void BalanceSheet::Tally(const std::vector<PlacedCollection>& items, LevelBalance& b) {
+    for (const PlacedCollection& c : items) {
+        b.weight += c.kind->weight;
+        b.worth = b.worth + WorthOf(c);
+        auto it = std::find_if(b.counts.begin(), b.counts.end(), [&](auto& n) { return n.first == c.kind; });
+        if (it == b.counts.end())
+            b.counts.emplace_back(c.kind, 1);
+        else
+            ++it->second;
+    }
+    std::sort(b.counts.begin(), b.counts.end(), [](auto& x, auto& y) {
+        return x.first->footprint != y.first->footprint ? x.first->footprint < y.first->footprint
+                                                        : x.first->name < y.first->name;
+    });
+}
+
+int BalanceSheet::PlaySimply(const std::vector<PlacedCollection>& items, int tier) {
+    // Swallow what fits, sell it, buy cheapest first, and again while more fits.
+    std::vector<PlacedCollection> left = items;
     int taken = 0;
     for (bool more = true; more;) {
         more = false;
-        for (auto it = left2.begin(); it != left2.end();) {
-            if (!Fits(**it, _player.scale)) {
+        for (auto it = left.begin(); it != left.end();) {
+            if (!Fits(*it->kind, _player.scale)) {
                 ++it;
                 continue;
             }
-            _gold = _gold + TierWorth(**it, tier);
-            it = left2.erase(it);
+            _gold = _gold + WorthOf(*it);
+            it = left.erase(it);
             ++taken;
             more = true;
         }
@@ -138,10 +160,7 @@ LevelBalance BalanceSheet::Add(const std::string& name, int tier,
             ++*cheapest;
         }
     }
-    b.after = _player;
-    b.share = items.empty() ? 0 : static_cast<float>(taken) / static_cast<float>(items.size());
-    b.finishable = taken >= target && !items.empty();
-    return b;
+    return taken;
 }
 
 std::string BalanceSheet::Line(const LevelBalance& b) {
@@ -149,13 +168,15 @@ std::string BalanceSheet::Line(const LevelBalance& b) {
     for (auto& [k, n] : b.counts) kinds += (kinds.empty() ? "" : ", ") + std::to_string(n) + " " + k->name;
     std::string s = b.name + " (tier " + std::to_string(b.tier) + "): " + std::to_string(b.collections) +
                     " collections (" + kinds + "); weight " + std::to_string(b.weight) + "; worth " +
-                    Money(b.worth) + "; upgrades 1-3 cost " + Money(b.prices[0]) + ", " + Money(b.prices[1]) +
-                    ", " + Money(b.prices[2]) + " each (speed, scale, capacity); the worth buys " +
-                    std::to_string(b.buys) + " of those 9; enough to move on fits from scale level " +
-                    (b.needScale < 0 ? std::string("none") : std::to_string(b.needScale)) +
-                    "; a player who sells what fits goes from scale " + std::to_string(b.before.scale) +
-                    " to " + std::to_string(b.after.scale) + " (speed " + std::to_string(b.after.speed) +
-                    ", capacity " + std::to_string(b.after.capacity) + ") and takes " + Percent(b.share);
+                    Money(b.worth);
+    if (b.growth > 0) s += " (" + Times(b.growth) + " the level before)";
+    s += "; upgrades 1-3 cost " + Money(b.prices[0]) + ", " + Money(b.prices[1]) + ", " + Money(b.prices[2]) +
+         " each (speed, scale, capacity); the worth buys " + std::to_string(b.buys) +
+         " of those 9; enough to move on fits from scale level " +
+         (b.needScale < 0 ? std::string("none") : std::to_string(b.needScale)) +
+         "; a player who sells what fits goes from scale " + std::to_string(b.before.scale) + " to " +
+         std::to_string(b.after.scale) + " (speed " + std::to_string(b.after.speed) + ", capacity " +
+         std::to_string(b.after.capacity) + ") and takes " + Percent(b.share);
     if (!b.finishable) s += " -- NOT ENOUGH TO MOVE ON";
     return s;
 }
@@ -180,7 +201,8 @@ std::string BalanceSheet::Markdown(const KindCatalog& kinds, const std::vector<L
         for (auto& [k, n] : b.counts)
             byKind += (byKind.empty() ? "" : ", ") + std::to_string(n) + " " + k->name;
         s += "| " + b.name + " | " + std::to_string(b.tier) + " | " + std::to_string(b.collections) + ": " +
-             byKind + " | " + std::to_string(b.weight) + " | " + Money(b.worth) + " | " + Money(b.prices[0]) +
+             byKind + " | " + std::to_string(b.weight) + " | " + Money(b.worth) +
+             (b.growth > 0 ? " (" + Times(b.growth) + ")" : std::string()) + " | " + Money(b.prices[0]) +
              " / " + Money(b.prices[1]) + " / " + Money(b.prices[2]) + " | " + std::to_string(b.buys) +
              " of 9 | " + std::to_string(b.needScale) + " | " + std::to_string(b.before.scale) + " → " +
              std::to_string(b.after.scale) + ", " + std::to_string(b.after.speed) + ", " +

@@ -11,6 +11,7 @@
 #include "base/setting/GameSettingSo.h"
 #include "base/util/Decimal.h"
 #include "tools/levelauthor/KindCatalog.h"
+#include "tools/levelauthor/LevelRecipe.h"
 
 namespace Tools {
 
@@ -25,6 +26,7 @@ struct LevelBalance {
     int collections = 0;
     long long weight = 0;
     KivGF::Decimal worth;
+    double growth = 0;         // worth over the level before's; 0 for the first
     KivGF::Decimal prices[3];  // the 1st, 2nd and 3rd level of an upgrade here (the same for each kind)
     int buys = 0;              // how many of the nine (three of each kind) the worth buys, cheapest first
     int needScale = -1;        // the least scale level at which the level's share to move on fits; -1: none
@@ -48,8 +50,7 @@ public:
     int FitsFrom(const CollectionKind& kind) const;
 
     // The next level in play order; the simple player goes on from where the previous one left off.
-    LevelBalance Add(const std::string& name, int tier,
-                     const std::vector<const CollectionKind*>& collections);
+    LevelBalance Add(const std::string& name, int tier, const std::vector<PlacedCollection>& collections);
 
     static std::string Line(const LevelBalance& b);
     // The two tables of the README: the kinds, and the levels with their balance.
@@ -59,11 +60,17 @@ public:
 
 private:
     KivGF::Decimal Price(int level, int tier) const;
+    // How many collections the share to move on needs.
+    int Target(int collections) const;
+    static void Tally(const std::vector<PlacedCollection>& items, LevelBalance& b);
+    // The simple player's go at a level; how many collections it takes.
+    int PlaySimply(const std::vector<PlacedCollection>& items, int tier);
 
     const KivGF::GameSettingSo& _s;
     float _ring;
     Upgrades _player;
     KivGF::Decimal _gold;
+    KivGF::Decimal _lastWorth;
 };
 
 }  // namespace Tools

@@ -269,13 +269,27 @@ std::string Where(double x, double z) {
     return "[" + t(x) + ", " + t(z) + "]";
 }
 
-// The worth of one item at this tier: the template's worth times 25 to the tier, exactly.
-std::string TierWorth(const CollectionKind& kind, int tier, const std::string& where) {
+KivGF::Decimal WorthOf(const CollectionKind& kind, const std::string& where) {
     KivGF::Decimal worth;
-    if (!KivGF::Decimal::TryParse(kind.worth, worth))
-        F::Fail(where + ": " + kind.name + " has a worth that is no number: \"" + kind.worth + "\"");
-    for (int i = 0; i < tier; ++i) worth = worth * KivGF::Decimal(25);
-    return worth.ToString();
+    if (!KivGF::Decimal::TryParse(kind.worth, worth) || worth <= KivGF::Decimal(0))
+        F::Fail(where + ": " + kind.name + " has a worth that is no positive number: \"" + kind.worth + "\"");
+    return worth;
+}
+
+// What one item of a kind sells for in this level: its template's worth, scaled so that the level's
+// templates add up to `total` (when the recipe names one), times 25 to the tier, to the nearest whole
+// gold and at least 1.
+KivGF::Decimal LevelWorth(const KivGF::Decimal& base, const KivGF::Decimal* total, const KivGF::Decimal& sum,
+                          int tier) {
+    using KivGF::Decimal;
+    Decimal w = base;
+    for (int i = 0; i < tier; ++i) w = w * Decimal(25);
+    if (!total) return w;
+    const Decimal exact = w * *total / sum;
+    const int64_t whole = exact.ToInt64();
+    const Decimal rounded =
+        exact - Decimal(whole) >= Decimal::FromParts(false, 5, 1) ? Decimal(whole + 1) : Decimal(whole);
+    return rounded < Decimal(1) ? Decimal(1) : rounded;
 }
 
 struct LevelBuilder {
@@ -386,8 +400,15 @@ struct LevelBuilder {
         return !placed.Overlapping(x, z, y, r, k.height);
     }
 
-    Json Collections() {
-        Json items = Json::array();
+    struct Item {
+        const CollectionKind* kind;
+        Spot spot;
+        double yaw;
+    };
+
+    // Every group's items, placed and checked; their worth is known once all are there.
+    std::vector<Item> PlaceGroups() {
+        std::vector<Item> items;
         auto groups = recipe.find("groups");
         if (groups == recipe.end() || !groups->is_array() || groups->empty())
             F::Fail("groups: expected a list of collection groups");
@@ -400,28 +421,52 @@ struct LevelBuilder {
                 F::Fail(where + ".template: expected a collection template name");
             const CollectionKind* kind = kinds.Find(t->get<std::string>());
             if (!kind) F::Fail(where + ".template: no collection template \"" + t->get<std::string>() + "\"");
+            WorthOf(*kind, where);
             const bool fixedYaw = g.contains("yaw");
             const double yaw = F::Num(g, "yaw", where, 0);
-            const std::string worth = TierWorth(*kind, out.tier, where);
             auto free = [&](double x, double z, double y) { return Free(x, z, y, *kind); };
             for (const Spot& s : GroupLayout::Spots(g, where, *kind, free)) {
                 Check(*kind, s, where);
-                const int n = static_cast<int>(out.collections.size());
-                const std::string name = kind->name + " (" + std::to_string(n) + ")";
-                placed.Add({s.x, s.z, s.y, kind->footprint, kind->height, name + " at " + Where(s.x, s.z)});
-                Json item = {{"template", CollectionTemplate(kind->name)},
-                             {"name", name},
-                             {"position", Vec(s.x, s.y, s.z)},
-                             {"rotation", Vec(0, fixedYaw ? yaw : static_cast<double>((n * 47) % 360), 0)}};
-                if (out.tier > 0)
-                    item["overrides"] = Json::array(
-                        {{{"components",
-                           Json::array({{{"type", kind->type}, {"fields", {{"_worth", worth}}}}})}}});
-                items.push_back(item);
-                out.collections.push_back(kind);
+                const int n = static_cast<int>(items.size());
+                placed.Add({s.x, s.z, s.y, kind->footprint, kind->height,
+                            kind->name + " (" + std::to_string(n) + ") at " + Where(s.x, s.z)});
+                // A steady scatter of headings unless the group gives one.
+                items.push_back({kind, s, fixedYaw ? yaw : static_cast<double>((n * 47) % 360)});
             }
         }
         return items;
+    }
+
+    Json Collections() {
+        const std::vector<Item> items = PlaceGroups();
+        KivGF::Decimal sum, total;
+        for (const Item& i : items) sum = sum + WorthOf(*i.kind, "");
+        const bool scaled = recipe.contains("worth");
+        if (scaled) {
+            const double w = F::Num(recipe, "worth", "recipe", 0);
+            if (w < 1) F::Fail("worth: expected a total of at least 1");
+            total = KivGF::Decimal::FromDouble(w);
+        }
+        std::map<const CollectionKind*, std::string> worths;
+        for (const Item& i : items)
+            if (!worths.contains(i.kind))
+                worths[i.kind] =
+                    LevelWorth(WorthOf(*i.kind, ""), scaled ? &total : nullptr, sum, out.tier).ToString();
+        Json nodes = Json::array();
+        for (const Item& i : items) {
+            const std::string& worth = worths[i.kind];
+            Json node = {{"template", CollectionTemplate(i.kind->name)},
+                         {"name", i.kind->name + " (" + std::to_string(nodes.size()) + ")"},
+                         {"position", Vec(i.spot.x, i.spot.y, i.spot.z)},
+                         {"rotation", Vec(0, i.yaw, 0)}};
+            if (worth != i.kind->worth)
+                node["overrides"] = Json::array(
+                    {{{"components",
+                       Json::array({{{"type", i.kind->type}, {"fields", {{"_worth", worth}}}}})}}});
+            nodes.push_back(node);
+            out.collections.push_back({i.kind, worth});
+        }
+        return nodes;
     }
 
     void Check(const CollectionKind& k, const Spot& s, const std::string& where) const {

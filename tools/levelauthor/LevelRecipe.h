@@ -4,6 +4,8 @@
 // obstacles and ground patches.
 //
 //   { "tier": 0,                   the level's place in play order: worth is multiplied by 25^tier
+//     "worth": 600,                the level's total worth before that (optional): the templates'
+//                                  worths are scaled to add up to it, each item to whole gold
 //     "size": [16, 44],            width (x) and length (z) in metres
 //     "ground": "#9EDB6E", "checker": 4, "wall": "#FFFFFF", "accent": "#FF8A5B", "bridge": "#F4C06A",
 //     "born": [0, 4], "sell": [-5, 12], "upgrade": [5, 12],
@@ -37,10 +39,15 @@
 
 namespace Tools {
 
+struct PlacedCollection {
+    const CollectionKind* kind;
+    std::string worth;  // what it sells for in this level, the decimal text the scene gives it
+};
+
 struct AuthoredLevel {
     std::string scene;  // the scene file's text
     int tier = 0;
-    std::vector<const CollectionKind*> collections;  // every collection placed, in scene order
+    std::vector<PlacedCollection> collections;  // every collection placed, in scene order
 };
 
 // False with the reason in `error` when the recipe is wrong.
