@@ -69,20 +69,23 @@ std::vector<Spot> Disc(const Json& g, const std::string& w) {
 std::vector<Spot> Spiral(const Json& g, const std::string& w) {
     const auto [cx, cz] = F::Pair(g, "at", w);
     const double radius = F::Need(g, "radius", w), turns = F::Need(g, "turns", w);
+    const double inner = F::Num(g, "inner", w, 0);
     const int n = F::Count(g, "count", w);
     if (turns <= 0) F::Fail(w + ".turns: expected more than 0");
-    // r = b * angle; the items are spaced evenly by length along the curve, walked in small steps.
-    const double end = 2 * kPi * turns, b = radius / end, step = end / 4000;
+    if (inner < 0 || inner >= radius) F::Fail(w + ".inner: expected from 0 to less than the radius");
+    // r = inner + b * angle; the items are spaced evenly by length along the curve, walked in small steps.
+    const double end = 2 * kPi * turns, b = (radius - inner) / end, step = end / 4000;
+    auto r = [&](double a) { return inner + b * a; };
     std::vector<double> length{0};
     for (double a = step; a <= end + 1e-9; a += step)
-        length.push_back(length.back() + b * std::sqrt(1 + a * a) * step);
+        length.push_back(length.back() + std::sqrt(b * b + r(a) * r(a)) * step);
     std::vector<Spot> out;
     size_t k = 0;
     for (int i = 0; i < n; ++i) {
         const double want = n == 1 ? length.back() : length.back() * i / (n - 1);
         while (k + 1 < length.size() && length[k] < want) ++k;
-        const double a = k * step;
-        out.push_back({cx + b * a * std::cos(a), cz + b * a * std::sin(a)});
+        const double a = static_cast<double>(k) * step;
+        out.push_back({cx + r(a) * std::cos(a), cz + r(a) * std::sin(a)});
     }
     return out;
 }

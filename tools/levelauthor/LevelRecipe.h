@@ -21,7 +21,7 @@
 //   grid {at, cols, rows, step [dx, dz]}         line {from, to, count}
 //   ring {at, radius, count, from?, to?}          an arc from..to degrees when given (0 = +x, 90 = +z)
 //   disc {at, radius, count}                      a filled disc, sunflower-fashion
-//   spiral {at, radius, turns, count}             evenly spaced along the spiral, outwards
+//   spiral {at, radius, turns, count, inner?}     evenly spaced along the spiral, outwards from inner
 //   scatter {at, size [w, d] | radius (+ inner), count, seed}   random free places in a box or a ring
 //   pile {at, rings}                              a hexagonal heap, each layer resting on the one below
 // A group may give its items one heading, "yaw" in degrees; otherwise they get a steady scatter.
