@@ -13,7 +13,9 @@ using Json = nlohmann::ordered_json;
 using F = RecipeFields;
 
 constexpr double kPi = 3.14159265358979;
-constexpr double kGap = 0.05;  // metres kept free between two neighbours that a layout packs
+// Metres kept free between two neighbours that a layout packs. Resting bodies closer than their
+// collision margins (0.04 m each) touch, and touching ones keep each other awake.
+constexpr double kGap = 0.3;
 
 std::vector<Spot> Grid(const Json& g, const std::string& w) {
     const auto [x0, z0] = F::Pair(g, "at", w);
@@ -130,11 +132,13 @@ std::vector<Spot> Scatter(const Json& g, const std::string& w, const CollectionK
 std::vector<Spot> Pile(const Json& g, const std::string& w, const CollectionKind& kind) {
     const auto [cx, cz] = F::Pair(g, "at", w);
     const int rings = F::Count(g, "rings", w);
+    const int layers = g.contains("layers") ? F::Count(g, "layers", w) : 1;
+    if (layers > rings + 1) F::Fail(w + ".layers: at most rings + 1");
     const double s = 2 * kind.footprint + kGap, layer = kind.height + 0.01;
     std::vector<Spot> out;
     // Layer k is a hexagon of rings - k rings; every other layer is shifted into the hollows between
     // three items below, on which it rests.
-    for (int k = 0; k <= rings; ++k) {
+    for (int k = 0; k < layers; ++k) {
         const int n = rings - k;
         const double ox = k % 2 ? s / 2 : 0, oz = k % 2 ? s * std::sqrt(3.0) / 6 : 0;
         for (int r = -n; r <= n; ++r)

@@ -224,6 +224,10 @@ ObstacleOut Obstacle(const Json& entry, size_t i, const std::string& accent, con
 // [SECTION] the level
 // ===================================================================================================
 
+// Resting bodies closer than their collision margins (0.04 m each) touch, and touching ones keep each
+// other awake: every physics step then costs. Collections start this far apart.
+constexpr double kClearance = 0.1;
+
 // Placed collections, found by cell, so that checking a new one against the rest stays cheap.
 class Placed {
 public:
@@ -240,7 +244,7 @@ public:
                 for (size_t n : it->second) {
                     const Item& o = _items[n];
                     const bool stacked = y >= o.y + o.h - 1e-6 || o.y >= y + h - 1e-6;
-                    if (!stacked && std::hypot(o.x - x, o.z - z) < o.r + r - 1e-6) return &o;
+                    if (!stacked && std::hypot(o.x - x, o.z - z) < o.r + r + kClearance - 1e-6) return &o;
                 }
             }
         return nullptr;
@@ -251,7 +255,7 @@ public:
     }
 
 private:
-    static constexpr double kCell = 4.5;  // at least the two largest footprints together
+    static constexpr double kCell = 4.6;  // at least the two largest footprints and the clearance
     static std::pair<int, int> Cell(double x, double z) {
         return {static_cast<int>(std::floor(x / kCell)), static_cast<int>(std::floor(z / kCell))};
     }
@@ -261,7 +265,7 @@ private:
 
 std::string Where(double x, double z) {
     auto t = [](double v) {
-        std::string s = std::to_string(R3(v));
+        std::string s = std::to_string(R3(v) + 0.0);  // + 0.0: no "-0"
         s.erase(s.find_last_not_of('0') + 1);
         if (s.back() == '.') s.pop_back();
         return s;
@@ -477,7 +481,7 @@ struct LevelBuilder {
         for (const Taken& t : taken)
             if (t.Distance(s.x, s.z) < r - 1e-6) F::Fail(what + " lies on " + t.what);
         if (const Placed::Item* o = placed.Overlapping(s.x, s.z, s.y, r, k.height))
-            F::Fail(what + " overlaps " + o->what);
+            F::Fail(what + " is closer than 0.1 m to " + o->what);
     }
 
     Json GroundNode() const {

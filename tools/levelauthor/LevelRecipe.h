@@ -23,12 +23,14 @@
 //   disc {at, radius, count}                      a filled disc, sunflower-fashion
 //   spiral {at, radius, turns, count, inner?}     evenly spaced along the spiral, outwards from inner
 //   scatter {at, size [w, d] | radius (+ inner), count, seed}   random free places in a box or a ring
-//   pile {at, rings}                              a hexagonal heap, each layer resting on the one below
+//   pile {at, rings, layers?}                     a hexagon; with layers, a heap, each resting on the one
+//   below
 // A group may give its items one heading, "yaw" in degrees; otherwise they get a steady scatter.
 // Obstacles: rock, crate, pillar, tree {at, size}; fence, block {from, to} (block: "height" too).
 //
-// Collections may not overlap one another, the obstacles, or the places of the born point, the sell
-// point (its pad, machine, belt and money pile), the upgrade zone and the next items, and must lie
+// Collections keep 0.1 m clear of one another (resting bodies that touch keep each other awake; a heap's
+// layers are the exception, and cost for it), may not overlap the obstacles, or the places of the born point,
+// the sell point (its pad, machine, belt and money pile), the upgrade zone and the next items, and must lie
 // inside the walls: the author says which one is in the way.
 #include <string>
 #include <vector>
