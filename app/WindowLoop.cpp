@@ -7,8 +7,7 @@
 #include <cstdlib>
 
 #include "app/GameStart.h"
-#include "app/InputScript.h"
-#include "app/RunReport.h"
+#include "app/Session.h"
 #include "platform/audio/MixerSoundBackend.h"
 #include "platform/bridge/AdPlaceholders.h"
 #include "platform/engine/Application.h"
@@ -24,7 +23,6 @@
 
 namespace {
 
-constexpr double kScreenshotFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestFrameSeconds = 0.25;  // a stall (dragging the window, a breakpoint) is not played
 
 bool WriteScreenshot(const Render::GlRenderer& renderer, const std::string& file, int frame) {
@@ -64,8 +62,11 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
     wo.vsync = !screenshot;
     auto window = Render::Window::Open(wo, error);
     if (!window) return Outcome::NoWindow;
+    Options o = _o;
+    auto session = Session::Prepare(o, error);
+    if (!session) return Outcome::Failed;
 
-    Engine::World world(GameStart::WorldOptionsFor(_o, window->drawableSize().x, window->drawableSize().y));
+    Engine::World world(GameStart::WorldOptionsFor(o, window->drawableSize().x, window->drawableSize().y));
     Engine::Log::OpenFile(world.dataDir() / "hole.log");
     Engine::Log::Info("Window {0}x{1}: {2}", window->drawableSize().x, window->drawableSize().y,
                       window->description());
@@ -75,43 +76,40 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
         return Outcome::Failed;
     }
     renderer->Attach(world);
-    // A scripted run plays its script instead of the mouse, the same way it plays headless.
-    std::unique_ptr<InputScript> script;
-    Engine::ScriptedInput* fingers = nullptr;
-    if (!_o.input.empty()) {
-        script = InputScript::Load(_o.input, error);
-        if (!script) return Outcome::Failed;
-        script->SetScale({static_cast<float>(_o.windowWidth), static_cast<float>(_o.windowHeight)},
-                         glm::vec2(window->drawableSize()));
-        auto backend = std::make_unique<Engine::ScriptedInput>();
-        fingers = backend.get();
-        world.SetInputBackend(std::move(backend));
-    } else {
-        world.SetInputBackend(InputUnderAds());
-    }
+    // A script, a replay or the automatic player gives the fingers instead of the mouse, the same way
+    // as headless.
+    world.SetInputBackend(
+        session->MakeInput(InputUnderAds(), glm::vec2(window->drawableSize()),
+                           {static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)}));
     // A screenshot run is silent; a played one uses the sound device when there is one.
     if (!screenshot) Framework::GameEntry::Sound().SetBackend(Audio::MixerSoundBackend::OpenOrSilence());
     world.RunLoadHooks();
     auto load = GameStart::LoadLaunchScene();
 
-    const int frames = screenshot ? std::max(_o.atFrame, 1) : _o.frames;
+    const int frames = screenshot ? std::max(o.atFrame, 1) : session->FrameLimit(false);
     int played = 0;
     Uint64 last = SDL_GetPerformanceCounter();
+    const Uint64 start = last;
     for (int i = 1; (frames < 0 || i <= frames) && !Engine::Application::quitRequested(); ++i) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real =
             static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
-        if (script) script->Apply(i, *fingers);
-        // A scripted run keeps the fixed frame time, so it plays the same as headless.
-        const bool fixed = screenshot || script;
-        world.Frame(fixed ? kScreenshotFrameSeconds : std::min(real, kLongestFrameSeconds));
+        // A screenshot keeps the fixed frame time, so it shows the same frame as headless.
+        const double seconds = screenshot ? Session::kFixedFrameSeconds
+                                          : session->FrameSeconds(i, std::min(real, kLongestFrameSeconds));
+        session->BeforeFrame(i, seconds);
+        world.Frame(seconds);
+        session->AfterFrame(i);
         played = i;
         if (!GameStart::LaunchSceneHealthy(*load, error)) return Outcome::Failed;
         if (screenshot && i == frames)
-            return WriteScreenshot(*renderer, _o.screenshot, i) ? Outcome::Finished : Outcome::Failed;
+            return WriteScreenshot(*renderer, o.screenshot, i) ? Outcome::Finished : Outcome::Failed;
         window->Swap();
+        if (session->Done()) break;
     }
-    if (!_o.report.empty() && !RunReport::Write(_o.report, played, error)) return Outcome::Failed;
-    return Outcome::Finished;
+    const double wall = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                        static_cast<double>(SDL_GetPerformanceFrequency());
+    if (!session->Finish(played, wall, error)) return Outcome::Failed;
+    return session->ExitStatus() == 0 ? Outcome::Finished : Outcome::Stopped;
 }
