@@ -28,12 +28,10 @@ void Call(const char* what, int entityId, F&& fn) {
 
 EntityService::EntityService(Engine::World& world) : _world(world) {
     _hook = _world.AddHook(
-        Engine::FramePhase::Update, [this] { Update(); }, 20);
+        Engine::FramePhase::Update, [this] { Update(); }, Engine::HookOrder::Entities);
 }
 
-EntityService::~EntityService() {
-    _world.RemoveHook(_hook);
-}
+EntityService::~EntityService() = default;
 
 bool EntityService::AddEntityGroup(const std::string& name, int instanceCapacity) {
     if (name.empty() || HasEntityGroup(name)) return false;

@@ -116,7 +116,7 @@ private:
                 const UserDataPtr& userData);
 
     Engine::World& _world;
-    int _hook = 0;
+    Engine::HookHandle _hook;
     bool _shutDown = false;
     uint64_t _nextSerial = 1;
     InstanceRoot _instanceRoot{"Entity Instances"};

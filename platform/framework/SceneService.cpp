@@ -12,9 +12,7 @@ SceneService::SceneService(Engine::World& world) : _world(world) {
     _hook = _world.AddHook(Engine::FramePhase::SceneLoading, [this] { Update(); });
 }
 
-SceneService::~SceneService() {
-    _world.RemoveHook(_hook);
-}
+SceneService::~SceneService() = default;
 
 const SceneService::Job* SceneService::Find(const std::string& name, bool unload) const {
     for (auto& j : _jobs)

@@ -45,7 +45,7 @@ private:
     const Job* Find(const std::string& name, bool unload) const;
 
     Engine::World& _world;
-    int _hook = 0;
+    Engine::HookHandle _hook;
     std::vector<Job> _jobs;
 };
 

@@ -26,12 +26,10 @@ void Call(const char* what, const std::string& assetName, F&& fn) {
 
 UIFormService::UIFormService(Engine::World& world) : _world(world) {
     _hook = _world.AddHook(
-        Engine::FramePhase::Update, [this] { Update(); }, 30);
+        Engine::FramePhase::Update, [this] { Update(); }, Engine::HookOrder::UIForms);
 }
 
-UIFormService::~UIFormService() {
-    _world.RemoveHook(_hook);
-}
+UIFormService::~UIFormService() = default;
 
 Engine::Transform& UIFormService::GroupsParent() {
     if (Engine::Transform* canvas = _canvasRoot.Get()) return *canvas;

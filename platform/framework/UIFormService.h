@@ -89,7 +89,7 @@ private:
     UIGroup* GroupOf(const UIFormLogic& form) const;
 
     Engine::World& _world;
-    int _hook = 0;
+    Engine::HookHandle _hook;
     bool _shutDown = false;
     int _nextSerialId = 1;
     InstanceRoot _ownRoot{"UI Form Instances"};
