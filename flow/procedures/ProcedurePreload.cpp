@@ -7,7 +7,12 @@
 #include "platform/engine/object/ProcessWide.h"
 #include "platform/framework/AssetUtility.h"
 #include "platform/framework/GameEntry.h"
-#include "platform/framework/ReadDataEventArgs.h"
+#include "platform/framework/LoadConfigFailureEventArgs.h"
+#include "platform/framework/LoadConfigSuccessEventArgs.h"
+#include "platform/framework/LoadDataTableFailureEventArgs.h"
+#include "platform/framework/LoadDataTableSuccessEventArgs.h"
+#include "platform/framework/LoadDictionaryFailureEventArgs.h"
+#include "platform/framework/LoadDictionarySuccessEventArgs.h"
 
 namespace KivGF {
 

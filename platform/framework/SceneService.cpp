@@ -4,6 +4,11 @@
 #include "platform/engine/io/Text.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/framework/LoadSceneFailureEventArgs.h"
+#include "platform/framework/LoadSceneSuccessEventArgs.h"
+#include "platform/framework/LoadSceneUpdateEventArgs.h"
+#include "platform/framework/UnloadSceneFailureEventArgs.h"
+#include "platform/framework/UnloadSceneSuccessEventArgs.h"
 
 namespace Framework {
 

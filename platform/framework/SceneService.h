@@ -1,14 +1,15 @@
 #pragma once
 // Scenes loaded and unloaded additively by asset path, with the progress and the outcome told through
-// the event pool (SceneEventArgs.h). Loads and unloads go to the engine's scene manager, which does one
-// at a time in the order asked; progress events go out whenever a load's progress moves.
+// the event pool (LoadSceneUpdateEventArgs, LoadSceneSuccessEventArgs, LoadSceneFailureEventArgs,
+// UnloadSceneSuccessEventArgs, UnloadSceneFailureEventArgs). Loads and unloads go to the engine's scene
+// manager, which does one at a time in the order asked; progress events go out whenever a load's
+// progress moves.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/World.h"
 #include "platform/engine/scene/SceneManager.h"
-#include "platform/framework/SceneEventArgs.h"
 #include "platform/framework/UserDataBase.h"
 
 namespace Framework {
