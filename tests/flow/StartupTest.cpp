@@ -202,10 +202,11 @@ TEST(Startup, ALevelTableWithOneRowStopsThePreloadWithAClearError) {
         EXPECT_EQ(GameEntry::Procedure().CurrentProcedure(),
                   GameEntry::Procedure().GetProcedure<ProcedurePreload>());
     }
-    EXPECT_TRUE(
-        log.Contains("Can not load data table 'Assets/GameMain/DataTables/Level.txt' from "
-                     "'Assets/GameMain/DataTables/Level.txt' with error message 'The level table needs at "
-                     "least two rows, it has 1.'."));
+    EXPECT_TRUE(log.Has(
+        Engine::LogLevel::Error,
+        "Can not load data table 'Level' from 'Assets/GameMain/DataTables/Level.txt' with error message "
+        "'The level table needs at least two rows, it has 1.'."))
+        << "the table's name, then its path";
     fs::remove_all(root);
 }
 
