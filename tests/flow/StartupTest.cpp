@@ -74,7 +74,7 @@ TEST(Startup, RunsFromLaunchThroughPreloadIntoTheFlowInOrder) {
         return Game::Instance() && Game::Instance()->Fsm &&
                Game::Instance()->Fsm->CurrentStateKey() == GameFsmState::GameFsmStateLoadPlayer;
     });
-    const auto lines = log.Messages(Engine::LogLevel::Info);
+    const auto lines = log.Messages(Engine::LogLevel::Debug);
     const std::vector<std::string> order = {
         "Init language settings complete, current language is 'English'.",
         "Init sound settings complete.",
@@ -95,6 +95,9 @@ TEST(Startup, RunsFromLaunchThroughPreloadIntoTheFlowInOrder) {
         EXPECT_GE(at, last) << "out of order: " << text;
         last = at;
     }
+    const auto infoLines = log.Messages(Engine::LogLevel::Info);
+    EXPECT_EQ(IndexOf(infoLines, "Game flow is in 'GameFsmStateHome'."), infoLines.size())
+        << "where the flow is, is told at debug level";
     EXPECT_EQ(Game::Instance()->CurrentLevelName, "Level1");
 }
 
