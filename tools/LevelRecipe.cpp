@@ -148,17 +148,16 @@ Json Level(const Json& recipe) {
     constexpr float kPiece = 2.2f;
     Json pieces = Json::array();
     for (int i = 0; i < kPieces; ++i) {
-        Json p = Box(("Piece (" + std::to_string(i) + ")").c_str(), 0, -0.25f, length + kPiece * (i + 0.5f),
-                     5, 0.5f, kPiece - 0.1f, bridgeColour);
-        p["active"] = false;
-        pieces.push_back(p);
+        // A piece grows from nothing to scale 1 when the way opens: the plank is its unscaled child.
+        Json plank = {{"name", "Plank"},
+                      {"scale", Vec(5, 0.5f, kPiece - 0.1f)},
+                      {"components", Drawn("Cube", bridgeColour)}};
+        pieces.push_back({{"name", "Piece (" + std::to_string(i) + ")"},
+                          {"position", Vec(0, -0.25f, length + kPiece * (i + 0.5f))},
+                          {"children", Json::array({plank})}});
     }
     kids.push_back({{"name", "Bridge"},
-                    {"components", Json::array({{{"type", "Bridge"},
-                                                 {"fields",
-                                                  {{"StartPoint", "Level/Bridge/BridgeStart"},
-                                                   {"EndPoint", "Level/Bridge/BridgeEnd"},
-                                                   {"Items", "Level/Bridge/BridgeItems"}}}}})},
+                    {"components", Json::array({{{"type", "Bridge"}}})},
                     {"children",
                      Json::array({{{"name", "BridgeStart"}, {"position", Vec(0, 0, length - 1)}},
                                   {{"name", "BridgeEnd"}, {"position", Vec(0, 0, length + kPiece * kPieces)}},
