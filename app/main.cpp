@@ -1,6 +1,8 @@
 // hole: the game, in a window or headless.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -117,6 +119,14 @@ int Validate(const Options& o) {
     return problems.empty() ? 0 : 1;
 }
 
+// Screenshots are written as PNG only: any other extension would name a PNG as something it is not.
+std::string CheckPngName(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png" ? ""
+                         : "the screenshot is a PNG: give a file name ending in .png, not '" + path + "'";
+}
+
 bool ParseWindowSize(const std::string& text, Options& o) {
     int w = 0, h = 0;
     char x = 0, extra = 0;
@@ -145,7 +155,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", o.seed, "Seed of the random sources");
     auto* shot =
         app.add_option("--screenshot", o.screenshot, "Write a PNG of one frame and exit (no display needed)")
-            ->excludes(headless);
+            ->excludes(headless)
+            ->check(CLI::Validator(CheckPngName, "FILE.png"));
     app.add_option("--at-frame", o.atFrame, "The frame the screenshot shows, from 1 (default 1)")
         ->check(CLI::PositiveNumber)
         ->needs(shot);
