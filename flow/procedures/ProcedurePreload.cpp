@@ -4,10 +4,10 @@
 #include "flow/procedures/ProcedureMain.h"
 #include "level/DRLevel.h"
 #include "platform/engine/io/Log.h"
-#include "platform/engine/object/ProcessWide.h"
 #include "platform/framework/AssetUtility.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ReadDataEventArgs.h"
+#include "ui/UGuiForm.h"
 
 namespace KivGF {
 
@@ -15,8 +15,6 @@ using Framework::AssetUtility;
 using Framework::GameEntry;
 
 namespace {
-Engine::ProcessWide<std::string> g_mainFont;
-
 // The flow computes the next level as one of two neighbours, so it needs at least two rows; with fewer
 // it would wait forever for a next level to preload.
 bool CheckLevelTable(std::string& error) {
@@ -26,10 +24,6 @@ bool CheckLevelTable(std::string& error) {
     return false;
 }
 }  // namespace
-
-const std::string& ProcedurePreload::MainFont() {
-    return *g_mainFont;
-}
 
 void ProcedurePreload::OnEnter() {
     ProcedureBase::OnEnter();
@@ -108,7 +102,7 @@ void ProcedurePreload::LoadFont(const std::string& name) {
     callbacks.LoadAssetSuccessCallback = [this, name](const std::string& assetName, const auto&, float,
                                                       const auto&) {
         _loadedFlag[assetName] = true;
-        *g_mainFont = assetName;
+        UGuiForm::SetMainFont(assetName);
         Engine::Log::Info("Load font '{0}' OK.", name);
     };
     callbacks.LoadAssetFailureCallback = [name](const std::string& assetName, Framework::LoadResourceStatus,
