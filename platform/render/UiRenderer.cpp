@@ -10,7 +10,9 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Outline.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Shadow.h"
 #include "platform/engine/ui/UISystem.h"
 #include "platform/engine/ui/UIText.h"
 #include "platform/render/Shaders.h"
@@ -70,7 +72,10 @@ UiRenderer::UiRenderer(const GlApi& gl, TextureCache& textures)
     : _gl(gl), _textures(textures), _program(gl) {}
 
 UiRenderer::~UiRenderer() {
-    for (auto& [key, t] : _texts) _textures.Release(t.texture);
+    for (auto& [key, t] : _texts) {
+        _textures.Release(t.texture);
+        _textures.Release(t.outline);
+    }
     if (_vao) _gl.DeleteVertexArrays(1, &_vao);
     if (_vbo) _gl.DeleteBuffers(1, &_vbo);
 }
@@ -174,15 +179,27 @@ void UiRenderer::AddImage(const Engine::Image& image, const Corners& c) {
         if (k > 1) lo.y = 0.5f - 0.5f / k, hi.y = 0.5f + 0.5f / k;
     }
     _shape.clear();
+    const bool sliceable = tex.sliced() && size.x > 0 && size.y > 0;
+    auto slice = [&] {
+        const glm::vec2 lo(tex.border.x, tex.border.y), hi(tex.border.z, tex.border.w);
+        const glm::vec2 texels(tex.width, tex.height);
+        UiShapes::Sliced(lo / size, hi / size, lo / texels, hi / texels, _shape);
+    };
     switch (image.type) {
         case Type::Filled:
+            // A bar with a sliced sprite fills as its sliced shape, so its rounded ends keep their form.
+            if (sliceable && (image.fillMethod == Engine::Image::FillMethod::Horizontal ||
+                              image.fillMethod == Engine::Image::FillMethod::Vertical)) {
+                slice();
+                UiShapes::ClipToFill(image.fillMethod, image.fillOrigin, image.fillAmount(), _shape);
+                break;
+            }
             UiShapes::Filled(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount(),
                              _shape);
             break;
         case Type::Sliced:
-            if (tex.border > 0 && size.x > 0 && size.y > 0) {
-                const float b = static_cast<float>(tex.border);
-                UiShapes::Sliced(glm::vec2(b) / size, glm::vec2(b / tex.width, b / tex.height), _shape);
+            if (sliceable) {
+                slice();
                 break;
             }
             [[fallthrough]];
@@ -199,37 +216,74 @@ void UiRenderer::AddImage(const Engine::Image& image, const Corners& c) {
     Emit(tex.id, _shape, c, lo, hi, color);
 }
 
+const UiRenderer::CachedText& UiRenderer::TextPicture(const Engine::UIText& text, int pixelSize, int wrap,
+                                                      TextAlign align, const TextStyle& style) {
+    const std::string key = text.font + '\x1f' + std::to_string(pixelSize) + '\x1f' + std::to_string(wrap) +
+                            '\x1f' + std::to_string(static_cast<int>(align)) + '\x1f' +
+                            std::to_string(style.bold) + std::to_string(style.italic) + '\x1f' +
+                            std::to_string(style.outline) + '\x1f' + text.text;
+    CachedText& cached = _texts[key];
+    if (cached.lastUsed == 0) {
+        Bitmap fill, outline;
+        if (_text.Rasterize(text.text, text.font, pixelSize, wrap, align, style, fill, outline) &&
+            !fill.empty()) {
+            cached.texture = _textures.Upload(fill, false, false);
+            if (!outline.empty()) cached.outline = _textures.Upload(outline, false, false);
+            cached.pad = outline.empty() ? 0 : style.outline;
+        }
+    }
+    cached.lastUsed = _frame;
+    return cached;
+}
+
 void UiRenderer::AddText(const Engine::UIText& text, const Corners& c) {
     const glm::vec4 color = ToVec(text.EffectiveColor());
     auto* rt = text.rectTransform();
-    if (color.w <= 0.f || text.text.empty() || !rt || rt->rect().size.y <= 0 || c.height() < 1) return;
+    if (color.w <= 0.f || text.text.empty() || !rt || rt->rect().size.y <= 0 || rt->rect().size.x <= 0 ||
+        c.height() < 1)
+        return;
     // Drawn at the pixel size it appears at, so it stays sharp on every screen.
-    const float pixelsPerUnit = c.height() / rt->rect().size.y;
+    const glm::vec2 units = rt->rect().size;
+    const float pixelsPerUnit = c.height() / units.y;
     const int pixelSize = std::clamp(static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)), 1, 512);
     const int wrap = static_cast<int>(std::floor(c.width()));
     const TextAlign align = HorizontalOf(text.alignment);
-    std::string key = text.font + '\x1f' + std::to_string(pixelSize) + '\x1f' + std::to_string(wrap) +
-                      '\x1f' + std::to_string(static_cast<int>(align)) + '\x1f' + text.text;
-    CachedText& cached = _texts[key];
-    if (cached.lastUsed == 0) {
-        Bitmap img;
-        if (_text.Rasterize(text.text, text.font, pixelSize, wrap, align, img) && !img.empty())
-            cached.texture = _textures.Upload(img, false, false);
-    }
-    cached.lastUsed = _frame;
+    using Style = Engine::FontStyle;
+    TextStyle style;
+    style.bold = text.fontStyle == Style::Bold || text.fontStyle == Style::BoldAndItalic;
+    style.italic = text.fontStyle == Style::Italic || text.fontStyle == Style::BoldAndItalic;
+    const auto* outline = text.gameObject().GetComponent<Engine::Outline>();
+    if (outline && outline->enabled() && outline->effectDistance > 0)
+        style.outline = std::max(1, static_cast<int>(std::lround(outline->effectDistance * pixelsPerUnit)));
+    const CachedText& cached = TextPicture(text, pixelSize, wrap, align, style);
     if (!cached.texture.id) return;
-    // The block's place in the rectangle, in shares of it; a block wider or taller than the rectangle
-    // overflows evenly around the anchor.
-    const glm::vec2 box(cached.texture.width / c.width(), cached.texture.height / c.height());
+    // The text block's place in the rectangle, in shares of it; a block wider or taller than the
+    // rectangle overflows evenly around the anchor. The pictures reach `pad` pixels beyond the block.
+    const glm::vec2 size(c.width(), c.height());
+    const glm::vec2 pad = glm::vec2(static_cast<float>(cached.pad)) / size;
+    const glm::vec2 box = glm::vec2(cached.texture.width, cached.texture.height) / size - 2.f * pad;
     const float h = align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
     const float v = VerticalOf(text.alignment);
     glm::vec2 lo((1 - box.x) * h, (1 - box.y) * v);
     // Whole pixels keep glyph edges crisp on an upright overlay.
-    const glm::vec2 start = c.At(lo);
-    lo += (glm::round(start) - start) / glm::vec2(c.width(), c.height());
+    const glm::vec2 start = c.At(lo - pad);
+    lo += (glm::round(start) - start) / size;
     _shape.clear();
     UiShapes::Quad({0, 0}, {1, 1}, {0, 0}, {1, 1}, _shape);
-    Emit(cached.texture.id, _shape, c, lo, lo + box, color);
+    const glm::vec2 from = lo - pad, to = lo + box + pad;
+    const Texture& under = cached.outline.id ? cached.outline : cached.texture;
+    if (const auto* shadow = text.gameObject().GetComponent<Engine::Shadow>(); shadow && shadow->enabled()) {
+        glm::vec4 tint = ToVec(shadow->effectColor);
+        tint.w *= color.w;
+        const glm::vec2 offset = shadow->effectDistance / units;
+        Emit(under.id, _shape, c, from + offset, to + offset, tint);
+    }
+    if (cached.outline.id) {
+        glm::vec4 tint = ToVec(outline->effectColor);
+        tint.w *= color.w;
+        Emit(cached.outline.id, _shape, c, from, to, tint);
+    }
+    Emit(cached.texture.id, _shape, c, from, to, color);
 }
 
 // ===================================================================================================
@@ -267,6 +321,7 @@ void UiRenderer::Evict() {
     for (auto it = _texts.begin(); it != _texts.end();) {
         if (_frame - it->second.lastUsed > kTextKeptFrames) {
             _textures.Release(it->second.texture);
+            _textures.Release(it->second.outline);
             it = _texts.erase(it);
         } else {
             ++it;

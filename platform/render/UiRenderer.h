@@ -55,6 +55,8 @@ private:
     };
     struct CachedText {
         Texture texture;
+        Texture outline;  // none without an outline
+        int pad = 0;      // pixels each picture has beyond the text on every side
         int64_t lastUsed = 0;
     };
 
@@ -62,6 +64,8 @@ private:
     bool OnScreen(const Engine::GameObject& go, Engine::Camera* camera, Corners& out) const;
     void AddImage(const Engine::Image& image, const Corners& c);
     void AddText(const Engine::UIText& text, const Corners& c);
+    const CachedText& TextPicture(const Engine::UIText& text, int pixelSize, int wrap, TextAlign align,
+                                  const TextStyle& style);
     void Emit(GLuint texture, const std::vector<UiShapes::Vertex>& shape, const Corners& c, glm::vec2 lo,
               glm::vec2 hi, const glm::vec4& color);
     void Flush(int screenWidth, int screenHeight, RenderStats& stats);
