@@ -7,9 +7,14 @@
 #include "gameplay/hud/UIMoneyHudEntity.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 
 namespace KivGF {
+
+namespace {
+const auto kManager = Engine::RegisterComponent<UIEntityManager>("UIEntityManager");
+}  // namespace
 
 void UIEntityManager::Awake() {
     SceneSingleton<UIEntityManager>::Awake();
