@@ -19,6 +19,10 @@ Sdf Above(float y) {
     return [=](glm::vec2 p) { return p.y - y; };
 }
 
+Sdf Below(float y) {
+    return [=](glm::vec2 p) { return y - p.y; };
+}
+
 // A vertical gradient that changes only within the top `top` and bottom `bottom` rows of a sliced
 // sprite's body, so stretching the middle keeps it continuous.
 Brush Banded(float y0, float top, float bottom, float y1, Rgba light, Rgba base, Rgba shade) {
@@ -90,25 +94,25 @@ void PaintPanel(Paint& p) {
 void PaintInset(Paint& p) {
     const Sdf body = RoundBox({2, 2}, {62, 62}, 24);
     p.Fill(body, Solid(kWhite));
-    p.Fill(Subtract(body, Move(body, {0, 5})), Solid(Hex(0x000000, 0.22f)));
-    p.Fill(Subtract(body, Move(body, {0, -2})), Solid(Hex(0xFFFFFF, 0.6f)));
+    p.Fill(Intersect(Subtract(body, Move(body, {0, 5})), Above(28)), Solid(Hex(0x000000, 0.22f)));
+    p.Fill(Intersect(Subtract(body, Move(body, {0, -2})), Below(36)), Solid(Hex(0xFFFFFF, 0.6f)));
 }
 
 void PaintPill(Paint& p) {
-    p.Fill(RoundBox({0, 0}, {64, 64}, 32), Solid(kWhite));
+    p.Fill(RoundBox({0, 0}, {72, 72}, 32), Solid(kWhite));
 }
 
 void PaintToggleTrack(Paint& p) {
     const Sdf body = RoundBox({1, 1}, {79, 71}, 35);
     p.Fill(body, Solid(kWhite));
-    p.Fill(Subtract(body, Move(body, {0, 6})), Solid(Hex(0x000000, 0.16f)));
+    p.Fill(Intersect(Subtract(body, Move(body, {0, 6})), Above(36)), Solid(Hex(0x000000, 0.16f)));
 }
 
 void PaintProgressTrack(Paint& p) {
     const Sdf body = RoundBox({0, 0}, {80, 48}, 24);
     p.Fill(body, Solid(Hex(0x1B1D3A, 0.34f)));
-    p.Fill(Subtract(body, Move(body, {0, 5})), Solid(Hex(0x000000, 0.22f)));
-    p.Fill(Subtract(body, Move(body, {0, -2})), Solid(Hex(0xFFFFFF, 0.18f)));
+    p.Fill(Intersect(Subtract(body, Move(body, {0, 5})), Above(24)), Solid(Hex(0x000000, 0.22f)));
+    p.Fill(Intersect(Subtract(body, Move(body, {0, -2})), Below(24)), Solid(Hex(0xFFFFFF, 0.18f)));
 }
 
 void PaintProgressFill(Paint& p) {
@@ -354,7 +358,7 @@ const std::vector<UiKit::Sprite>& UiKit::Sprites() {
         button("ButtonGray", {0xEEF1F6, 0xD3D9E4, 0xC2CAD8, 0x8E99AE});
         s.push_back({"Panel", 80, 96, kButtonBorder, PaintPanel});
         s.push_back({"Inset", 64, 64, {28, 28, 28, 28}, PaintInset});
-        s.push_back({"Pill", 64, 64, {32, 32, 32, 32}, PaintPill});
+        s.push_back({"Pill", 72, 72, {32, 32, 32, 32}, PaintPill});
         s.push_back({"ToggleTrack", 80, 72, {36, 36, 36, 36}, PaintToggleTrack});
         s.push_back({"ProgressTrack", 80, 48, {24, 24, 24, 24}, PaintProgressTrack});
         s.push_back({"ProgressFill", 80, 48, {24, 24, 24, 24}, PaintProgressFill});
