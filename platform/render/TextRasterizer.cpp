@@ -355,6 +355,10 @@ bool TextRasterizer::Rasterize(const std::string& text, const std::string& font,
                      top - pad);
         }
     }
+    // The stroker draws a band along each glyph's edge, hollow inside a thick stroke: the outline picture
+    // also covers the glyphs themselves, so a shadow drawn from it is solid.
+    for (size_t i = 3; i < outline.rgba.size(); i += 4)
+        outline.rgba[i] = std::max(outline.rgba[i], fill.rgba[i]);
     return true;
 }
 

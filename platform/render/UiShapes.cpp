@@ -128,6 +128,10 @@ void UiShapes::Sliced(glm::vec2 cornerMin, glm::vec2 cornerMax, glm::vec2 border
 void UiShapes::ClipToFill(FillMethod method, int origin, float amount, std::vector<Vertex>& triangles) {
     if (method != FillMethod::Horizontal && method != FillMethod::Vertical) return;
     amount = std::clamp(amount, 0.f, 1.f);
+    if (amount <= 0) {
+        triangles.clear();
+        return;
+    }
     const int axis = method == FillMethod::Horizontal ? 0 : 1;
     // Inside where keep(v) >= 0: from the origin edge up to the filled share.
     const bool fromFar = origin == 1;
@@ -145,7 +149,11 @@ void UiShapes::ClipToFill(FillMethod method, int origin, float amount, std::vect
                 poly.push_back({a.at + (b.at - a.at) * f, a.uv + (b.uv - a.uv) * f});
             }
         }
-        for (size_t k = 1; k + 1 < poly.size(); ++k) out.insert(out.end(), {poly[0], poly[k], poly[k + 1]});
+        for (size_t k = 1; k + 1 < poly.size(); ++k) {
+            const glm::vec2 u = poly[k].at - poly[0].at, v = poly[k + 1].at - poly[0].at;
+            if (std::abs(u.x * v.y - u.y * v.x) > 1e-9f)
+                out.insert(out.end(), {poly[0], poly[k], poly[k + 1]});
+        }
     }
     triangles = std::move(out);
 }
