@@ -232,12 +232,20 @@ void PaintBadge(Paint& p, const Tone& t, const Sdf& symbol, float top, float bot
     PaintSymbol(p, symbol, top, bottom, WithAlpha(Hex(t.lip), 0.55f));
 }
 
+// The sign of no limit: a lemniscate drawn as a chain of round strokes.
 void PaintBoostCapacity(Paint& p) {
     const glm::vec2 c(80, 78);
-    auto loop = [&](float dx) {
-        return Subtract(Circle(c + glm::vec2(dx, 0), 21), Circle(c + glm::vec2(dx, 0), 9));
-    };
-    PaintBadge(p, {0x74EC90, 0, 0x1E9E43, 0x0F5F28}, Union(loop(-19), loop(19)), c.y - 21, c.y + 21);
+    constexpr int kSteps = 48;
+    std::vector<glm::vec2> points;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = 6.2831853f * static_cast<float>(i) / kSteps;
+        const float k = 1.f + std::sin(t) * std::sin(t);
+        points.push_back(c + glm::vec2(40.f * std::cos(t) / k, 40.f * std::sin(t) * std::cos(t) / k * 1.25f));
+    }
+    Sdf infinity = Capsule(points[0], points[1], 8.5f);
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        infinity = Union(infinity, Capsule(points[i], points[i + 1], 8.5f));
+    PaintBadge(p, {0x74EC90, 0, 0x1E9E43, 0x0F5F28}, infinity, c.y - 24, c.y + 24);
 }
 
 void PaintBoostScale(Paint& p) {

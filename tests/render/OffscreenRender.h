@@ -18,13 +18,14 @@
 class OffscreenRender : public ::testing::Test {
 protected:
     static constexpr int kWidth = 360, kHeight = 640;
+    virtual glm::ivec2 WindowSize() const { return {kWidth, kHeight}; }
 
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         Render::WindowOptions wo;
-        wo.width = kWidth;
-        wo.height = kHeight;
+        wo.width = WindowSize().x;
+        wo.height = WindowSize().y;
         wo.msaaSamples = 0;  // exact pixels
         wo.vsync = false;
         std::string error;
