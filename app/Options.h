@@ -13,4 +13,6 @@ struct Options {
     std::string screenshot;  // a PNG to write, then exit
     int atFrame = 1;         // the frame the screenshot shows, counting from 1
     int windowWidth = 540, windowHeight = 960;
+    std::string input;   // a scripted input file to play (fingers and keys by frame)
+    std::string report;  // a JSON file to write at exit: where the run stands
 };

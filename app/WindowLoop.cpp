@@ -7,8 +7,12 @@
 #include <cstdlib>
 
 #include "app/GameStart.h"
+#include "app/InputScript.h"
+#include "app/RunReport.h"
 #include "platform/audio/MixerSoundBackend.h"
+#include "platform/bridge/AdPlaceholders.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -35,6 +39,21 @@ bool WriteScreenshot(const Render::GlRenderer& renderer, const std::string& file
     return true;
 }
 
+// The ad placeholders drawn over the game take the mouse first, as a phone's ad screen takes the touch.
+std::unique_ptr<Render::SdlInput> InputUnderAds() {
+    auto input = std::make_unique<Render::SdlInput>();
+    input->SetCover({[](glm::vec2 p) {
+                         auto ads = Bridge::AdPlaceholders::Current();
+                         const glm::vec2 screen(Engine::Screen::width(), Engine::Screen::height());
+                         return ads && ads->Press(p, screen);
+                     },
+                     [] {
+                         auto ads = Bridge::AdPlaceholders::Current();
+                         return ads && ads->covering();
+                     }});
+    return input;
+}
+
 }  // namespace
 
 WindowLoop::Outcome WindowLoop::Run(std::string& error) {
@@ -56,24 +75,43 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
         return Outcome::Failed;
     }
     renderer->Attach(world);
-    world.SetInputBackend(std::make_unique<Render::SdlInput>());
+    // A scripted run plays its script instead of the mouse, the same way it plays headless.
+    std::unique_ptr<InputScript> script;
+    Engine::ScriptedInput* fingers = nullptr;
+    if (!_o.input.empty()) {
+        script = InputScript::Load(_o.input, error);
+        if (!script) return Outcome::Failed;
+        script->SetScale({static_cast<float>(_o.windowWidth), static_cast<float>(_o.windowHeight)},
+                         glm::vec2(window->drawableSize()));
+        auto backend = std::make_unique<Engine::ScriptedInput>();
+        fingers = backend.get();
+        world.SetInputBackend(std::move(backend));
+    } else {
+        world.SetInputBackend(InputUnderAds());
+    }
     // A screenshot run is silent; a played one uses the sound device when there is one.
     if (!screenshot) Framework::GameEntry::Sound().SetBackend(Audio::MixerSoundBackend::OpenOrSilence());
     world.RunLoadHooks();
     auto load = GameStart::LoadLaunchScene();
 
     const int frames = screenshot ? std::max(_o.atFrame, 1) : _o.frames;
+    int played = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     for (int i = 1; (frames < 0 || i <= frames) && !Engine::Application::quitRequested(); ++i) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real =
             static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
-        world.Frame(screenshot ? kScreenshotFrameSeconds : std::min(real, kLongestFrameSeconds));
+        if (script) script->Apply(i, *fingers);
+        // A scripted run keeps the fixed frame time, so it plays the same as headless.
+        const bool fixed = screenshot || script;
+        world.Frame(fixed ? kScreenshotFrameSeconds : std::min(real, kLongestFrameSeconds));
+        played = i;
         if (!GameStart::LaunchSceneHealthy(*load, error)) return Outcome::Failed;
         if (screenshot && i == frames)
             return WriteScreenshot(*renderer, _o.screenshot, i) ? Outcome::Finished : Outcome::Failed;
         window->Swap();
     }
+    if (!_o.report.empty() && !RunReport::Write(_o.report, played, error)) return Outcome::Failed;
     return Outcome::Finished;
 }

@@ -6,11 +6,14 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GameStart.h"
+#include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/RunReport.h"
 #include "app/WindowLoop.h"
 #include "flow/AssetValidator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/io/Log.h"
 #include "platform/render/FrameRenderer.h"
 
@@ -24,27 +27,58 @@ bool HasDisplay() {
     return false;
 }
 
+// Frames a scripted run goes on after the script's last event, so its effects play out.
+constexpr int kFramesAfterScript = 120;
+
+bool WriteReport(const Options& o, int frames) {
+    if (o.report.empty()) return true;
+    std::string error;
+    if (RunReport::Write(o.report, frames, error)) return true;
+    std::fprintf(stderr, "hole: %s\n", error.c_str());
+    return false;
+}
+
 int RunHeadless(const Options& o) {
     Engine::World world(GameStart::WorldOptionsFor(o, 1080, 1920));
     Engine::Log::OpenFile(world.dataDir() / "hole.log");
     Render::NullRenderer renderer;
     renderer.Attach(world);
+    std::unique_ptr<InputScript> script;
+    Engine::ScriptedInput* fingers = nullptr;
+    if (!o.input.empty()) {
+        std::string error;
+        script = InputScript::Load(o.input, error);
+        if (!script) {
+            std::fprintf(stderr, "hole: %s\n", error.c_str());
+            return 2;
+        }
+        script->SetScale({static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)},
+                         {1080, 1920});
+        auto backend = std::make_unique<Engine::ScriptedInput>();
+        fingers = backend.get();
+        world.SetInputBackend(std::move(backend));
+    }
     world.RunLoadHooks();
     auto load = GameStart::LoadLaunchScene();
-    const int frames = o.frames >= 0 ? o.frames : 600;
+    const int frames = o.frames >= 0 ? o.frames : script ? script->LastFrame() + kFramesAfterScript : 600;
     std::string error;
-    for (int i = 0; i < frames && !Engine::Application::quitRequested(); ++i) {
+    int played = 0;
+    for (int i = 1; i <= frames && !Engine::Application::quitRequested(); ++i) {
+        if (script) script->Apply(i, *fingers);
         world.Frame(kFrameSeconds);
+        played = i;
         if (!GameStart::LaunchSceneHealthy(*load, error)) {
             std::fprintf(stderr, "hole: %s\n", error.c_str());
+            WriteReport(o, played);
             return 1;
         }
     }
+    const bool reported = WriteReport(o, played);
     if (!load->isDone) {
         std::fprintf(stderr, "hole: the launch scene did not finish loading in %d frames\n", frames);
         return 1;
     }
-    return 0;
+    return reported ? 0 : 1;
 }
 
 int RunWindowed(const Options& o) {
@@ -117,6 +151,9 @@ int main(int argc, char** argv) {
         ->needs(shot);
     app.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)")
         ->excludes(headless);
+    app.add_option("--input", o.input, "Play a scripted input file: fingers and keys by frame (see README)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--report", o.report, "At exit, write where the run stands as JSON to this file");
     auto* validate = app.add_subcommand("validate", "Check the asset folder against what the game needs");
     try {
         app.parse(argc, argv);

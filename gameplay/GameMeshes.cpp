@@ -131,6 +131,26 @@ Mesh Arrow() {
     return b.Build();
 }
 
+Mesh HalfDisc() {
+    // A door of the hole: the half of a flat disc of diameter 1 with x <= 0, 0.06 thick, its underside
+    // on y = 0; the straight edge lies along z.
+    MeshBuilder b("HalfDisc");
+    const int seg = 24;
+    const float h = 0.06f;
+    auto at = [](float angle, float y) {
+        return glm::vec3(-0.5f * std::sin(angle), y, 0.5f * std::cos(angle));
+    };
+    const glm::vec3 inside(-0.2f, h * 0.5f, 0);
+    for (int k = 0; k < seg; ++k) {
+        const float a0 = kPi * k / seg, a1 = kPi * (k + 1) / seg;
+        b.FlatTriangle({0, h, 0}, at(a0, h), at(a1, h), {0, 0, 0});
+        b.FlatTriangle({0, 0, 0}, at(a0, 0), at(a1, 0), {0, h, 0});
+        b.FlatQuad(at(a0, 0), at(a1, 0), at(a1, h), at(a0, h), inside);
+    }
+    b.FlatQuad({0, 0, -0.5f}, {0, 0, 0.5f}, {0, h, 0.5f}, {0, h, -0.5f}, inside);
+    return b.Build();
+}
+
 Mesh Pearl() {
     MeshBuilder b("Pearl");
     b.Sphere(20, 14);  // kept light: levels show hundreds, a few dozen pixels wide
@@ -147,7 +167,8 @@ const bool GameMeshes::Registered = [] {
                                {"Pearl", &Pearl},
                                {"Crystal", &Crystal},
                                {"BanknoteBundle", &BanknoteBundle},
-                               {"Arrow", &Arrow}})
+                               {"Arrow", &Arrow},
+                               {"HalfDisc", &HalfDisc}})
         ok = Engine::MeshLibrary::Register(name, build) && ok;
     return ok;
 }();

@@ -84,18 +84,18 @@ std::vector<std::pair<float, float>> Layout(const Json& group, const std::string
                   rows = Count(*g, "rows", (where + ".grid").c_str());
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) points.emplace_back(x0 + c * dx, z0 + r * dz);
-    } else if (auto g = group.find("ring"); g != group.end()) {
-        const auto [cx, cz] = Pair(*g, "at", (where + ".ring").c_str());
-        const float radius = Num(g->value("radius", Json()), (where + ".ring.radius").c_str());
-        const int n = Count(*g, "count", (where + ".ring").c_str());
+    } else if (auto ring = group.find("ring"); ring != group.end()) {
+        const auto [cx, cz] = Pair(*ring, "at", (where + ".ring").c_str());
+        const float radius = Num(ring->value("radius", Json()), (where + ".ring.radius").c_str());
+        const int n = Count(*ring, "count", (where + ".ring").c_str());
         for (int i = 0; i < n; ++i) {
             const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
             points.emplace_back(cx + radius * std::cos(a), cz + radius * std::sin(a));
         }
-    } else if (auto g = group.find("line"); g != group.end()) {
-        const auto [x0, z0] = Pair(*g, "from", (where + ".line").c_str());
-        const auto [x1, z1] = Pair(*g, "to", (where + ".line").c_str());
-        const int n = Count(*g, "count", (where + ".line").c_str());
+    } else if (auto line = group.find("line"); line != group.end()) {
+        const auto [x0, z0] = Pair(*line, "from", (where + ".line").c_str());
+        const auto [x1, z1] = Pair(*line, "to", (where + ".line").c_str());
+        const int n = Count(*line, "count", (where + ".line").c_str());
         for (int i = 0; i < n; ++i) {
             const float t = n == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(n - 1);
             points.emplace_back(x0 + (x1 - x0) * t, z0 + (z1 - z0) * t);
@@ -148,17 +148,16 @@ Json Level(const Json& recipe) {
     constexpr float kPiece = 2.2f;
     Json pieces = Json::array();
     for (int i = 0; i < kPieces; ++i) {
-        Json p = Box(("Piece (" + std::to_string(i) + ")").c_str(), 0, -0.25f, length + kPiece * (i + 0.5f),
-                     5, 0.5f, kPiece - 0.1f, bridgeColour);
-        p["active"] = false;
-        pieces.push_back(p);
+        // A piece grows from nothing to scale 1 when the way opens: the plank is its unscaled child.
+        Json plank = {{"name", "Plank"},
+                      {"scale", Vec(5, 0.5f, kPiece - 0.1f)},
+                      {"components", Drawn("Cube", bridgeColour)}};
+        pieces.push_back({{"name", "Piece (" + std::to_string(i) + ")"},
+                          {"position", Vec(0, -0.25f, length + kPiece * (i + 0.5f))},
+                          {"children", Json::array({plank})}});
     }
     kids.push_back({{"name", "Bridge"},
-                    {"components", Json::array({{{"type", "Bridge"},
-                                                 {"fields",
-                                                  {{"StartPoint", "Level/Bridge/BridgeStart"},
-                                                   {"EndPoint", "Level/Bridge/BridgeEnd"},
-                                                   {"Items", "Level/Bridge/BridgeItems"}}}}})},
+                    {"components", Json::array({{{"type", "Bridge"}}})},
                     {"children",
                      Json::array({{{"name", "BridgeStart"}, {"position", Vec(0, 0, length - 1)}},
                                   {{"name", "BridgeEnd"}, {"position", Vec(0, 0, length + kPiece * kPieces)}},

@@ -1,9 +1,9 @@
 #include "gameplay/hud/UIMoneyHudEntity.h"
 
 #include "base/util/MathUtil.h"
+#include "gameplay/EntityExtension.h"
 #include "gameplay/hud/UIEntityManager.h"
 #include "platform/engine/object/GameObject.h"
-#include "platform/framework/GameEntry.h"
 #include "platform/tween/Tween.h"
 
 namespace KivGF {
@@ -33,7 +33,7 @@ void UIMoneyHudEntity::OnShow(const Framework::UserDataPtr& userData) {
                     .Join(Tween::DOFade(group, 0.f, kFadeSeconds).SetDelay(kFadeDelay))
                     .OnComplete([self] {
                         if (UIMoneyHudEntity* label = self.Get(); label && label->Available())
-                            Framework::GameEntry::Entity().HideEntity(*label);
+                            EntityExtension::HideEntity(*label);
                     })
                     .SetLink(this);
 }

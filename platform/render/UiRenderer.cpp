@@ -21,12 +21,6 @@ namespace Render {
 
 namespace {
 
-constexpr int64_t kTextKeptFrames = 120;  // a text not drawn for two seconds gives its texture back
-
-const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-
 glm::vec4 ToVec(const Engine::Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -69,33 +63,10 @@ float VerticalOf(Engine::TextAnchor a) {
 // ===================================================================================================
 
 UiRenderer::UiRenderer(const GlApi& gl, TextureCache& textures)
-    : _gl(gl), _textures(textures), _program(gl) {}
-
-UiRenderer::~UiRenderer() {
-    for (auto& [key, t] : _texts) {
-        _textures.Release(t.texture);
-        _textures.Release(t.outline);
-    }
-    if (_vao) _gl.DeleteVertexArrays(1, &_vao);
-    if (_vbo) _gl.DeleteBuffers(1, &_vbo);
-}
+    : _textures(textures), _texts(textures), _batch(gl) {}
 
 bool UiRenderer::Init(std::string& error) {
-    if (!_program.Build(Shaders::kUiVertex, Shaders::kUiFragment, error)) return false;
-    _screenSize = _program.Uniform("uScreenSize");
-    _sampler = _program.Uniform("uTexture");
-    _gl.GenVertexArrays(1, &_vao);
-    _gl.GenBuffers(1, &_vbo);
-    _gl.BindVertexArray(_vao);
-    _gl.BindBuffer(GL_ARRAY_BUFFER, _vbo);
-    _gl.EnableVertexAttribArray(0);
-    _gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
-    _gl.EnableVertexAttribArray(1);
-    _gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
-    _gl.EnableVertexAttribArray(2);
-    _gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
-    _gl.BindVertexArray(0);
-    return true;
+    return _batch.Init(error);
 }
 
 // ===================================================================================================
@@ -103,9 +74,7 @@ bool UiRenderer::Init(std::string& error) {
 // ===================================================================================================
 
 void UiRenderer::Draw(int screenWidth, int screenHeight, RenderStats& stats) {
-    ++_frame;
-    _vertices.clear();
-    _runs.clear();
+    _batch.Clear();
     auto* ui = Engine::World::Current().FindService<Engine::UISystem>();
     if (ui) {
         std::vector<Engine::Canvas*> roots;
@@ -116,8 +85,8 @@ void UiRenderer::Draw(int screenWidth, int screenHeight, RenderStats& stats) {
         });
         for (Engine::Canvas* c : roots) Walk(c->gameObject(), c->eventCamera());
     }
-    Flush(screenWidth, screenHeight, stats);
-    Evict();
+    _batch.Flush(screenWidth, screenHeight, stats);
+    _texts.EndFrame();
 }
 
 void UiRenderer::Walk(Engine::GameObject& go, Engine::Camera* camera) {
@@ -157,11 +126,8 @@ bool UiRenderer::OnScreen(const Engine::GameObject& go, Engine::Camera* camera, 
 
 void UiRenderer::Emit(GLuint texture, const std::vector<UiShapes::Vertex>& shape, const Corners& c,
                       glm::vec2 lo, glm::vec2 hi, const glm::vec4& color) {
-    if (shape.empty()) return;
-    if (_runs.empty() || _runs.back().texture != texture)
-        _runs.push_back({texture, static_cast<uint32_t>(_vertices.size()), 0});
-    for (const UiShapes::Vertex& v : shape) _vertices.push_back({c.At(lo + v.at * (hi - lo)), v.uv, color});
-    _runs.back().count += static_cast<uint32_t>(shape.size());
+    const glm::vec2 span = hi - lo;
+    _batch.Add(texture, shape, c.At(lo), (c.p[3] - c.p[0]) * span.x, (c.p[1] - c.p[0]) * span.y, color);
 }
 
 void UiRenderer::AddImage(const Engine::Image& image, const Corners& c) {
@@ -181,9 +147,9 @@ void UiRenderer::AddImage(const Engine::Image& image, const Corners& c) {
     _shape.clear();
     const bool sliceable = tex.sliced() && size.x > 0 && size.y > 0;
     auto slice = [&] {
-        const glm::vec2 lo(tex.border.x, tex.border.y), hi(tex.border.z, tex.border.w);
+        const glm::vec2 lower(tex.border.x, tex.border.y), upper(tex.border.z, tex.border.w);
         const glm::vec2 texels(tex.width, tex.height);
-        UiShapes::Sliced(lo / size, hi / size, lo / texels, hi / texels, _shape);
+        UiShapes::Sliced(lower / size, upper / size, lower / texels, upper / texels, _shape);
     };
     switch (image.type) {
         case Type::Filled:
@@ -216,26 +182,6 @@ void UiRenderer::AddImage(const Engine::Image& image, const Corners& c) {
     Emit(tex.id, _shape, c, lo, hi, color);
 }
 
-const UiRenderer::CachedText& UiRenderer::TextPicture(const Engine::UIText& text, int pixelSize, int wrap,
-                                                      TextAlign align, const TextStyle& style) {
-    const std::string key = text.font + '\x1f' + std::to_string(pixelSize) + '\x1f' + std::to_string(wrap) +
-                            '\x1f' + std::to_string(static_cast<int>(align)) + '\x1f' +
-                            std::to_string(style.bold) + std::to_string(style.italic) + '\x1f' +
-                            std::to_string(style.outline) + '\x1f' + text.text;
-    CachedText& cached = _texts[key];
-    if (cached.lastUsed == 0) {
-        Bitmap fill, outline;
-        if (_text.Rasterize(text.text, text.font, pixelSize, wrap, align, style, fill, outline) &&
-            !fill.empty()) {
-            cached.texture = _textures.Upload(fill, false, false);
-            if (!outline.empty()) cached.outline = _textures.Upload(outline, false, false);
-            cached.pad = outline.empty() ? 0 : style.outline;
-        }
-    }
-    cached.lastUsed = _frame;
-    return cached;
-}
-
 void UiRenderer::AddText(const Engine::UIText& text, const Corners& c) {
     const glm::vec4 color = ToVec(text.EffectiveColor());
     auto* rt = text.rectTransform();
@@ -255,13 +201,13 @@ void UiRenderer::AddText(const Engine::UIText& text, const Corners& c) {
     const auto* outline = text.gameObject().GetComponent<Engine::Outline>();
     if (outline && outline->enabled() && outline->effectDistance > 0)
         style.outline = std::max(1, static_cast<int>(std::lround(outline->effectDistance * pixelsPerUnit)));
-    const CachedText& cached = TextPicture(text, pixelSize, wrap, align, style);
-    if (!cached.texture.id) return;
+    const TextTextures::Picture& picture = _texts.Get(text.text, text.font, pixelSize, wrap, align, style);
+    if (!picture.fill.id) return;
     // The text block's place in the rectangle, in shares of it; a block wider or taller than the
     // rectangle overflows evenly around the anchor. The pictures reach `pad` pixels beyond the block.
     const glm::vec2 size(c.width(), c.height());
-    const glm::vec2 pad = glm::vec2(static_cast<float>(cached.pad)) / size;
-    const glm::vec2 box = glm::vec2(cached.texture.width, cached.texture.height) / size - 2.f * pad;
+    const glm::vec2 pad = glm::vec2(static_cast<float>(picture.pad)) / size;
+    const glm::vec2 box = glm::vec2(picture.fill.width, picture.fill.height) / size - 2.f * pad;
     const float h = align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
     const float v = VerticalOf(text.alignment);
     glm::vec2 lo((1 - box.x) * h, (1 - box.y) * v);
@@ -271,62 +217,20 @@ void UiRenderer::AddText(const Engine::UIText& text, const Corners& c) {
     _shape.clear();
     UiShapes::Quad({0, 0}, {1, 1}, {0, 0}, {1, 1}, _shape);
     const glm::vec2 from = lo - pad, to = lo + box + pad;
-    const Texture& under = cached.outline.id ? cached.outline : cached.texture;
+    // Effects take the text's own alpha (and its groups'), so they fade with it.
+    const Texture& under = picture.outline.id ? picture.outline : picture.fill;
     if (const auto* shadow = text.gameObject().GetComponent<Engine::Shadow>(); shadow && shadow->enabled()) {
         glm::vec4 tint = ToVec(shadow->effectColor);
         tint.w *= color.w;
         const glm::vec2 offset = shadow->effectDistance / units;
         Emit(under.id, _shape, c, from + offset, to + offset, tint);
     }
-    if (cached.outline.id) {
+    if (picture.outline.id) {
         glm::vec4 tint = ToVec(outline->effectColor);
         tint.w *= color.w;
-        Emit(cached.outline.id, _shape, c, from, to, tint);
+        Emit(picture.outline.id, _shape, c, from, to, tint);
     }
-    Emit(cached.texture.id, _shape, c, from, to, color);
-}
-
-// ===================================================================================================
-// [SECTION] drawing
-// ===================================================================================================
-
-void UiRenderer::Flush(int screenWidth, int screenHeight, RenderStats& stats) {
-    if (_vertices.empty()) return;
-    _gl.Viewport(0, 0, screenWidth, screenHeight);
-    _gl.Disable(GL_DEPTH_TEST);
-    _gl.Disable(GL_CULL_FACE);
-    _gl.Disable(GL_STENCIL_TEST);
-    _gl.Enable(GL_BLEND);
-    _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _program.Use();
-    _gl.Uniform1i(_sampler, 0);
-    _gl.Uniform2f(_screenSize, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-    _gl.ActiveTexture(GL_TEXTURE0);
-    _gl.BindVertexArray(_vao);
-    _gl.BindBuffer(GL_ARRAY_BUFFER, _vbo);
-    _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
-                   _vertices.data(), GL_STREAM_DRAW);
-    for (const Run& r : _runs) {
-        _gl.BindTexture(GL_TEXTURE_2D, r.texture);
-        _gl.DrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
-        ++stats.drawCalls;
-        ++stats.uiDrawCalls;
-    }
-    _gl.BindVertexArray(0);
-    _gl.Disable(GL_BLEND);
-    _gl.Enable(GL_DEPTH_TEST);
-}
-
-void UiRenderer::Evict() {
-    for (auto it = _texts.begin(); it != _texts.end();) {
-        if (_frame - it->second.lastUsed > kTextKeptFrames) {
-            _textures.Release(it->second.texture);
-            _textures.Release(it->second.outline);
-            it = _texts.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    Emit(picture.fill.id, _shape, c, from, to, color);
 }
 
 }  // namespace Render

@@ -38,9 +38,10 @@ TEST(GameController, ScaleBoostReachesTheEntitiesOnlyWhenTheyExist) {
     auto* mover = Engine::GameObject::Create("Mover")->AddComponent<MoverEntity>();
     game->Player = player;
     game->Mover = mover;
-    game->SetScaleIncrease(1);
-    EXPECT_FLOAT_EQ(player->ScaleIncreaseValue(), 1);
-    EXPECT_FLOAT_EQ(mover->ScaleIncreaseValue(), 1);
+    EXPECT_FLOAT_EQ(player->Body().localScale().x, 1) << "the earlier write did not reach it";
+    game->SetScaleIncrease(1.5f);
+    EXPECT_FLOAT_EQ(player->Body().localScale().x, 1.5f) << "the ring at 1.5 times its upgrade scale";
+    EXPECT_FLOAT_EQ(mover->transform().localScale().x, 1.5f);
 }
 
 }  // namespace

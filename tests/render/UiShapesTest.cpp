@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Around the middle of the bottom edge, clockwise from the left.
         FillCase{"Radial180", M::Radial180, 0, true, 0.5f, 0.5, P(0.25f, 0.5f), P(0.75f, 0.5f)},
         FillCase{"Empty", M::Radial360, 0, true, 0.f, 0.0, std::nullopt, P(0.5f, 0.5f)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(UiShapes, SlicedCornersKeepTheirSizeAndTheWholeRectangleIsCovered) {
     std::vector<UiShapes::Vertex> t;
@@ -144,6 +144,33 @@ TEST(UiShapes, ASlicedBarCutToItsFillKeepsItsTextureWhereItIsCut) {
     UiShapes::Sliced({0.1f, 0.5f}, {0.25f, 0.5f}, t);
     UiShapes::ClipToFill(Image::FillMethod::Vertical, 0, 0.f, t);
     EXPECT_TRUE(t.empty()) << "nothing filled, nothing drawn";
+}
+
+TEST(UiShapes, RoundedRectanglesCutRoundCornersAndNothingElse) {
+    struct Case {
+        const char* what;
+        glm::vec2 radius;
+        glm::vec2 corner;  // a point cut off with the corner
+        glm::vec2 edge;    // a point still inside, next to the corner
+    };
+    const Case cases[] = {
+        {"square corners", {0, 0}, {-1, -1}, {0.001f, 0.001f}},
+        {"a card", {0.1f, 0.2f}, {0.01f, 0.01f}, {0.1f, 0.01f}},
+        {"a pill", {0.25f, 0.5f}, {0.98f, 0.05f}, {0.75f, 0.02f}},
+        {"too large a radius stops at half", {0.9f, 0.9f}, {0.05f, 0.05f}, {0.5f, 0.01f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<UiShapes::Vertex> t;
+        UiShapes::RoundedRect(c.radius, 32, t);
+        const glm::vec2 r = glm::min(c.radius, glm::vec2(0.5f));
+        // Each corner loses a square less its quarter ellipse.
+        EXPECT_NEAR(Area(t), 1.0 - (4.0 - 3.14159265) * r.x * r.y, 1e-3);
+        EXPECT_TRUE(Covers(t, {0.5f, 0.5f}));
+        EXPECT_TRUE(Covers(t, c.edge));
+        EXPECT_FALSE(Covers(t, c.corner));
+        for (auto& v : t) EXPECT_EQ(v.at, v.uv);
+    }
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Switch, ReportTypeTest, ::testing::ValuesIn(kAllTypes),
-                         [](const auto& info) { return std::string(Name(info.param)); });
+                         [](const auto& test) { return std::string(Name(test.param)); });
 
 TEST_P(ReportTypeTest, GameRunStartOnAnEmptyCacheThenAgain) {
     reports->StartMineGame();

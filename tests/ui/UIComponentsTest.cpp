@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScalerMatch,
                                            ScreenCase{"Tablet", 1536, 2048, 1.f, 2048.f / 1920},
                                            ScreenCase{"SameShape", 540, 960, 1.f, 0.5f},
                                            ScreenCase{"Reference", 1080, 1920, 1.f, 1.f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // ===================================================================================================
 // [SECTION] delayed reveal
