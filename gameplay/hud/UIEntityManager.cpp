@@ -2,6 +2,7 @@
 
 #include "gameplay/EntityExtension.h"
 #include "gameplay/LevelReader.h"
+#include "gameplay/camera/CameraFollower.h"
 #include "gameplay/hud/HudMaxUIEntity.h"
 #include "gameplay/hud/UIEntityData.h"
 #include "gameplay/hud/UIMoneyHudEntity.h"
@@ -35,7 +36,7 @@ void UIEntityManager::ShowHUDMaxUIEntity(std::shared_ptr<UIEntityData> data) {
 }
 
 Engine::Camera* UIEntityManager::WorldCamera() {
-    return Engine::Camera::main();
+    return CameraFollower::Instance()->Camera();
 }
 
 glm::vec2 UIEntityManager::World3DPosition2UIEntityPosition(const glm::vec3& worldPosition) const {

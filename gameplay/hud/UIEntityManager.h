@@ -30,9 +30,8 @@ public:
     void ShowMoneyHUD(std::shared_ptr<UIEntityData> data);
     void ShowHUDMaxUIEntity(std::shared_ptr<UIEntityData> data);
 
-    // The world point as seen by the game camera, in the local space of Root (its pivot at 0, 0).
+    // The world point as seen by the camera rig's camera, in the local space of Root (its pivot at 0, 0).
     glm::vec2 World3DPosition2UIEntityPosition(const glm::vec3& worldPosition) const;
-    // The camera that looks at the level; the camera rig's own once it exists.
     static Engine::Camera* WorldCamera();
 
     void Awake() override;
