@@ -97,8 +97,8 @@ TEST_F(Flow, PlaysALevelCrossesTheBridgeAndComesHomeToThePreloadedNext) {
     game.Finish();
     ASSERT_TRUE(RunUntil(S::GameFsmStateReadyGo));
     EXPECT_EQ(game.CurrentLevelName, "Level2");
-    EXPECT_TRUE(Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/Level1.scene").isLoaded())
-        << "after the last row the level before it is preloaded";
+    EXPECT_TRUE(Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/Level3.scene").isLoaded())
+        << "the level after it is preloaded";
 
     std::vector<std::string> progress;
     for (auto& e : Analytics::GameAnalytics::Received())
@@ -110,12 +110,16 @@ TEST_F(Flow, RestartReloadsTheCurrentLevelAndPlaysOn) {
     ASSERT_TRUE(RunUntil(S::GameFsmStateReadyGo));
     Game::Instance()->StartPlay();
     ASSERT_TRUE(RunUntil(S::GameFsmStatePlaying));
+    const int collections = LevelReader::Instance()->TotalCollectionCount();
+    ASSERT_GT(collections, 0);
+    LevelReader::Instance()->SubCollection(
+        *LevelReader::Instance()->CurrentLevel()->gameObject().GetComponentInChildren<Collection>());
     Game::Instance()->StartPlay();  // outside ReadyGo: nothing
     Game::Instance()->ReloadLevel();
     ASSERT_TRUE(RunUntil(S::GameFsmStateReLoadCurrentLevel, 5));
     ASSERT_TRUE(RunUntil(S::GameFsmStatePlaying));
     EXPECT_EQ(Game::Instance()->CurrentLevelName, "Level1");
-    EXPECT_EQ(LevelReader::Instance()->CollectionCountLeft(), 10);
+    EXPECT_EQ(LevelReader::Instance()->CollectionCountLeft(), collections) << "counted afresh";
     EXPECT_TRUE(Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/Level2.scene").isLoaded());
 }
 
@@ -145,6 +149,33 @@ TEST(FlowProgress, StoredOnceTheFirstLevelLoadsAndReadBackByTheNextRun) {
     ASSERT_TRUE(RunUntil(world, S::GameFsmStateReadyGo));
     EXPECT_EQ(Game::Instance()->CurrentLevelName, "Level2") << "the stored level is played";
     EXPECT_EQ(Framework::GameEntry::GetComponent<UserComponent>().GetGold(), Decimal(321));
+}
+
+// A state that leaves during the ride over the bridge is not called back when the ride would have ended,
+// and a hole that goes no longer hears the mover it followed.
+TEST_F(Flow, NothingCallsBackAStateThatLeftOrAHoleThatWent) {
+    ASSERT_TRUE(RunUntil(S::GameFsmStateReadyGo));
+    Game& game = *Game::Instance();
+    game.StartPlay();
+    ASSERT_TRUE(RunUntil(S::GameFsmStatePlaying));
+    SwallowEnough();
+    world.Frame(1.0 / 60);
+    LevelReader::Instance()->SubNextItem();
+    ASSERT_TRUE(RunUntil(S::GameFsmStateGoNext));
+    world.Frames(60, 1.0 / 60);  // a second into the 5.5 s ride
+    game.Fsm->Shutdown();
+    world.Frames(400, 1.0 / 60);
+    EXPECT_EQ(Framework::GameEntry::GetComponent<UserComponent>().GetUILevelId(), 1)
+        << "the end of the ride never ran";
+    EXPECT_TRUE(Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/Level1.scene").isLoaded());
+
+    MoverEntity* mover = game.Mover.Get();
+    ASSERT_TRUE(mover);
+    EXPECT_EQ(mover->MoverTransformUpdateEvent.Count(), 1u);
+    Engine::Object::Destroy(&game.Player->gameObject());
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(mover->MoverTransformUpdateEvent.Count(), 0u) << "the hole's subscription went with it";
+    mover->SetPosition({1, 0, 1});
 }
 
 }  // namespace
