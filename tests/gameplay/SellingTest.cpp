@@ -81,12 +81,25 @@ TEST_F(SellPoint, ACollectionWorth25BecomesOneBundleOf25OnTheFirstPileCellAfterT
     EXPECT_FALSE(bundle->Dead());
     EXPECT_EQ(user().GetGold(), gold);
     hole().GetCollection();
-    world.Frames(90, kFrame);
+    for (int i = 0; i < 90 && !bundle->Dead(); ++i) world.Frame(kFrame);
     EXPECT_TRUE(bundle->Dead());
     EXPECT_EQ(user().GetGold(), gold + Decimal(25));
     EXPECT_EQ(reader().MoneyCount, 0);
+    world.Frames(2, kFrame);  // shown on the next frame
+    int labels = 0;
+    for (auto* e : Framework::GameEntry::Entity().GetAllLoadedEntities())
+        labels += e->EntityGroupName() == "UIEntity";
+    EXPECT_EQ(labels, 1) << "a floating money label";
     world.Frames(60, kFrame);
     EXPECT_TRUE(Bundles().empty()) << "a credited bundle goes back to the entity service";
+}
+
+TEST(MoneyLabel, TheSellBoostRaisesOnlyTheAmountShown) {
+    Decimal boost;
+    ASSERT_TRUE(Decimal::TryParse("0.2", boost));
+    EXPECT_EQ(MoneyEntity::LabelAmount(Decimal(10), boost), Decimal(12));
+    EXPECT_EQ(MoneyEntity::LabelAmount(Decimal(3), boost), Decimal(3)) << "floor of 3.6";
+    EXPECT_EQ(MoneyEntity::LabelAmount(Decimal(25), Decimal()), Decimal(25));
 }
 
 }  // namespace
