@@ -11,6 +11,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/RunReport.h"
+#include "app/ScreenStage.h"
 #include "app/WindowLoop.h"
 #include "flow/AssetValidator.h"
 #include "platform/engine/Application.h"
@@ -43,6 +44,7 @@ bool WriteReport(const Options& o, int frames) {
 int RunHeadless(const Options& o) {
     Engine::World world(GameStart::WorldOptionsFor(o, 1080, 1920));
     Engine::Log::OpenFile(world.dataDir() / "hole.log");
+    GameStart::ApplyHostFacts(o);
     Render::NullRenderer renderer;
     renderer.Attach(world);
     std::unique_ptr<InputScript> script;
@@ -157,7 +159,8 @@ int main(int argc, char** argv) {
         app.add_option("--screenshot", o.screenshot, "Write a PNG of one frame and exit (no display needed)")
             ->excludes(headless)
             ->check(CLI::Validator(CheckPngName, "FILE.png"));
-    app.add_option("--at-frame", o.atFrame, "The frame the screenshot shows, from 1 (default 1)")
+    app.add_option("--at-frame", o.atFrame,
+                   "The frame the screenshot shows, from 1 (default: the --show stage's, else 1)")
         ->check(CLI::PositiveNumber)
         ->needs(shot);
     app.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)")
@@ -165,6 +168,13 @@ int main(int argc, char** argv) {
     app.add_option("--input", o.input, "Play a scripted input file: fingers and keys by frame (see README)")
         ->check(CLI::ExistingFile);
     app.add_option("--report", o.report, "At exit, write where the run stands as JSON to this file");
+    std::string stages;
+    for (const std::string& n : ScreenStages::Names()) stages += (stages.empty() ? "" : ", ") + n;
+    app.add_option("--show", o.show, "Steer to a screen for a screenshot: " + stages)
+        ->check(CLI::IsMember(ScreenStages::Names()))
+        ->excludes(headless);
+    app.add_option("--language", o.language, "The device language to start with: en or zh")
+        ->check(CLI::IsMember({"en", "zh"}));
     auto* validate = app.add_subcommand("validate", "Check the asset folder against what the game needs");
     try {
         app.parse(argc, argv);
