@@ -71,6 +71,7 @@ Json Recording::ToJson() const {
     j["recording"] = kVersion;
     j["seed"] = seed;
     j["screen"] = {screen.x, screen.y};
+    j["language"] = language;
     j["frames"] = frames;
     if (frameSeconds.size() == 1)
         j["frameSeconds"] = frameSeconds.front().second;
@@ -124,6 +125,11 @@ bool Recording::Load(const std::string& path, Recording& out, std::string& error
     r.seed = j["seed"].get<uint64_t>();
     r.frames = j["frames"].get<int>();
     r.screen = {screen[0].get<int>(), screen[1].get<int>()};
+    r.language = j.value("language", "");
+    if (r.language != "" && r.language != "en" && r.language != "zh") {
+        error = path + ": \"language\" is \"en\" or \"zh\"";
+        return false;
+    }
     const Json& fs = j.value("frameSeconds", Json(1.0 / 60.0));
     if (fs.is_number()) {
         r.frameSeconds.emplace_back(std::max(r.frames, 1), fs.get<double>());

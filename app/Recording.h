@@ -6,6 +6,7 @@
 //   "recording": 1          the format's version
 //   "seed"                  the seed of the random sources
 //   "screen": [w, h]        the screen in pixels; the UI and the camera are laid out for it
+//   "language"              the device language the game started with, "en" or "zh"
 //   "frames"                how many frames the session ran
 //   "frameSeconds"          the frame time: one number for all frames, or runs [[count, seconds], ...]
 //   "start"                 the data folder's files when the session began, by name ("settings.json":
@@ -27,6 +28,7 @@ struct Recording {
 
     uint64_t seed = 1;
     glm::ivec2 screen{1080, 1920};
+    std::string language;  // "en" or "zh"
     int frames = 0;
     std::vector<std::pair<int, double>> frameSeconds;  // runs of equal frame times
     nlohmann::ordered_json start = nlohmann::ordered_json::object();

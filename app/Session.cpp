@@ -13,6 +13,7 @@
 #include "app/RunReport.h"
 #include "app/SessionSummary.h"
 #include "gameplay/UserComponent.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/io/Log.h"
 #include "platform/framework/GameEntry.h"
@@ -50,6 +51,7 @@ std::unique_ptr<Session> Session::Prepare(Options& o, std::string& error) {
         s->_script = InputScript::Load(o.input, error);
         if (!s->_script) return nullptr;
     }
+    if (!o.show.empty()) s->_stage = ScreenStages::Find(o.show);
     if (!o.replay.empty()) {
         s->_replay = std::make_unique<Recording>();
         if (!Recording::Load(o.replay, *s->_replay, error)) return nullptr;
@@ -57,6 +59,7 @@ std::unique_ptr<Session> Session::Prepare(Options& o, std::string& error) {
         s->_script = InputScript::FromJson(doc, o.replay, error);
         if (!s->_script) return nullptr;
         o.seed = s->_replay->seed;
+        o.language = s->_replay->language;
         if (o.dataDir.empty()) {
             if (!FreshFolder(o.dataDir, error)) return nullptr;
         } else if (!EmptyOrAbsent(o.dataDir)) {
@@ -67,6 +70,7 @@ std::unique_ptr<Session> Session::Prepare(Options& o, std::string& error) {
     }
     if (!o.record.empty()) {
         s->_record.seed = o.seed;
+        s->_record.language = o.language;
         s->_record.ReadStart(GameStart::WorldOptionsFor(o, 1, 1).dataDir.string());
     }
     s->_levelsWanted = o.levels;
@@ -79,7 +83,7 @@ glm::ivec2 Session::Screen(glm::ivec2 fallback) const {
 }
 
 bool Session::Scripted() const {
-    return _script || _o.autoplay;
+    return _script || _stage || _o.autoplay;
 }
 
 std::unique_ptr<Engine::InputBackend> Session::MakeInput(std::unique_ptr<Engine::InputBackend> live,
@@ -96,6 +100,8 @@ std::unique_ptr<Engine::InputBackend> Session::MakeInput(std::unique_ptr<Engine:
         _fingers = scripted.get();
         backend = std::move(scripted);
         if (_script) _script->SetScale(windowPoints, screenPixels);
+        _staging.fingers = _fingers;
+        _staging.screen = screenPixels;
         if (_o.autoplay) {
             _player = std::make_unique<AutoPlayer>(*_fingers, screenPixels);
             _player->OnNote = [this](const std::string& text) { Said(_frame, text, false); };
@@ -104,6 +110,10 @@ std::unique_ptr<Engine::InputBackend> Session::MakeInput(std::unique_ptr<Engine:
         backend = std::move(live);
     }
     _record.screen = glm::ivec2(screenPixels);
+    // The device language decides which next items a level keeps: a replay starts with the same one.
+    if (_record.language.empty())
+        _record.language =
+            Engine::Application::systemLanguage() == Engine::SystemLanguage::ChineseSimplified ? "zh" : "en";
     if (_o.record.empty()) return backend;
     auto recorder = std::make_unique<InputRecorder>(std::move(backend));
     _recorder = recorder.get();
@@ -143,6 +153,7 @@ void Session::BeforeFrame(int frame, double seconds) {
         for (const auto& n : _replay->notes)
             if (n.value("frame", 0) == frame) Said(frame, n.value("text", ""), n.value("stop", false));
     if (_script && _fingers) _script->Apply(frame, *_fingers);
+    if (_stage) _stage->step(frame, _staging);
     if (_player) {
         _player->BeforeFrame();
         if (_player->GaveUp() && _stopped.empty()) Said(frame, _player->GaveUpReason(), true);

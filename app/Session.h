@@ -17,6 +17,7 @@
 
 #include "app/Options.h"
 #include "app/Recording.h"
+#include "app/ScreenStage.h"
 #include "platform/engine/input/Input.h"
 
 class AutoPlayer;
@@ -43,8 +44,11 @@ public:
     // script's positions mean.
     std::unique_ptr<Engine::InputBackend> MakeInput(std::unique_ptr<Engine::InputBackend> live,
                                                     glm::vec2 screenPixels, glm::vec2 windowPoints);
-    // Fingers from a script, a replay or the player play at a fixed frame time, as headless does.
+    // Fingers from a script, a replay, a screen stage or the player play at a fixed frame time, as
+    // headless does.
     bool Scripted() const;
+    // The frame a screen stage's screen is ready, 1 without a stage.
+    int StageReadyFrame() const { return _stage ? _stage->readyFrame : 1; }
     double FrameSeconds(int frame, double realSeconds) const;
     // The frames to run at most; -1 for no limit (the window: until it is closed).
     int FrameLimit(bool headless) const;
@@ -68,6 +72,8 @@ private:
     Options _o;
     std::unique_ptr<Recording> _replay;
     std::unique_ptr<InputScript> _script;
+    const ScreenStage* _stage = nullptr;
+    ScreenStageContext _staging;
     Recording _record;  // the session being recorded, when --record
     InputRecorder* _recorder = nullptr;
     Engine::ScriptedInput* _fingers = nullptr;

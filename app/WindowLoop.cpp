@@ -68,6 +68,7 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
 
     Engine::World world(GameStart::WorldOptionsFor(o, window->drawableSize().x, window->drawableSize().y));
     Engine::Log::OpenFile(world.dataDir() / "hole.log");
+    GameStart::ApplyHostFacts(o);
     Engine::Log::Info("Window {0}x{1}: {2}", window->drawableSize().x, window->drawableSize().y,
                       window->description());
     auto renderer = Render::GlRenderer::Create(window->gl(), error);
@@ -86,7 +87,8 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
     world.RunLoadHooks();
     auto load = GameStart::LoadLaunchScene();
 
-    const int frames = screenshot ? std::max(o.atFrame, 1) : session->FrameLimit(false);
+    const int shotFrame = o.atFrame > 0 ? o.atFrame : session->StageReadyFrame();
+    const int frames = screenshot ? shotFrame : session->FrameLimit(false);
     int played = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const Uint64 start = last;

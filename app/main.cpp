@@ -1,13 +1,16 @@
 // hole: the game, in a window or headless.
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "app/GameStart.h"
 #include "app/Options.h"
+#include "app/ScreenStage.h"
 #include "app/Session.h"
 #include "app/WindowLoop.h"
 #include "flow/AssetValidator.h"
@@ -36,6 +39,7 @@ int RunHeadless(Options o) {
     const glm::ivec2 screen = session->Screen({1080, 1920});
     Engine::World world(GameStart::WorldOptionsFor(o, screen.x, screen.y));
     Engine::Log::OpenFile(world.dataDir() / "hole.log");
+    GameStart::ApplyHostFacts(o);
     Render::NullRenderer renderer;
     renderer.Attach(world);
     world.SetInputBackend(session->MakeInput(
@@ -105,6 +109,14 @@ int Validate(const Options& o) {
     return problems.empty() ? 0 : 1;
 }
 
+// Screenshots are written as PNG only: any other extension would name a PNG as something it is not.
+std::string CheckPngName(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png" ? ""
+                         : "the screenshot is a PNG: give a file name ending in .png, not '" + path + "'";
+}
+
 bool ParseWindowSize(const std::string& text, Options& o) {
     int w = 0, h = 0;
     char x = 0, extra = 0;
@@ -133,8 +145,10 @@ int main(int argc, char** argv) {
     auto* seed = app.add_option("--seed", o.seed, "Seed of the random sources");
     auto* shot =
         app.add_option("--screenshot", o.screenshot, "Write a PNG of one frame and exit (no display needed)")
-            ->excludes(headless);
-    app.add_option("--at-frame", o.atFrame, "The frame the screenshot shows, from 1 (default 1)")
+            ->excludes(headless)
+            ->check(CLI::Validator(CheckPngName, "FILE.png"));
+    app.add_option("--at-frame", o.atFrame,
+                   "The frame the screenshot shows, from 1 (default: the --show stage's, else 1)")
         ->check(CLI::PositiveNumber)
         ->needs(shot);
     app.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)")
@@ -158,6 +172,13 @@ int main(int argc, char** argv) {
                        ->excludes(record)
                        ->excludes(seed);
     input->excludes(replay)->excludes(autoplay);
+    std::string stages;
+    for (const std::string& n : ScreenStages::Names()) stages += (stages.empty() ? "" : ", ") + n;
+    app.add_option("--show", o.show, "Steer to a screen for a screenshot: " + stages)
+        ->check(CLI::IsMember(ScreenStages::Names()))
+        ->excludes(headless);
+    app.add_option("--language", o.language, "The device language to start with: en or zh")
+        ->check(CLI::IsMember({"en", "zh"}));
     auto* validate = app.add_subcommand("validate", "Check the asset folder against what the game needs");
     try {
         app.parse(argc, argv);
