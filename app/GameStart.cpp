@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/engine/Application.h"
+
 namespace {
 // The first scene: the framework object, the game settings and the UI camera; the game starts from it.
 constexpr const char* kLaunchScene = "Assets/GameMain/Scenes/Launch.scene";
@@ -22,6 +24,11 @@ Engine::WorldOptions GameStart::WorldOptionsFor(const Options& o, int screenWidt
     wo.screenWidth = screenWidth;
     wo.screenHeight = screenHeight;
     return wo;
+}
+
+void GameStart::ApplyHostFacts(const Options& o) {
+    if (o.language == "en") Engine::Application::SetSystemLanguage(Engine::SystemLanguage::English);
+    if (o.language == "zh") Engine::Application::SetSystemLanguage(Engine::SystemLanguage::ChineseSimplified);
 }
 
 std::shared_ptr<Engine::AsyncOperation> GameStart::LoadLaunchScene() {

@@ -11,6 +11,9 @@
 class GameStart {
 public:
     static Engine::WorldOptions WorldOptionsFor(const Options& o, int screenWidth, int screenHeight);
+    // What the command line says of the device the game starts on (its language), for the world just
+    // made.
+    static void ApplyHostFacts(const Options& o);
     static std::shared_ptr<Engine::AsyncOperation> LoadLaunchScene();
     // False, with the reason, once the launch scene has failed to load.
     static bool LaunchSceneHealthy(const Engine::AsyncOperation& load, std::string& error);

@@ -9,6 +9,7 @@
 #include "app/GameStart.h"
 #include "app/InputScript.h"
 #include "app/RunReport.h"
+#include "app/ScreenStage.h"
 #include "platform/audio/MixerSoundBackend.h"
 #include "platform/bridge/AdPlaceholders.h"
 #include "platform/engine/Application.h"
@@ -67,6 +68,7 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
 
     Engine::World world(GameStart::WorldOptionsFor(_o, window->drawableSize().x, window->drawableSize().y));
     Engine::Log::OpenFile(world.dataDir() / "hole.log");
+    GameStart::ApplyHostFacts(_o);
     Engine::Log::Info("Window {0}x{1}: {2}", window->drawableSize().x, window->drawableSize().y,
                       window->description());
     auto renderer = Render::GlRenderer::Create(window->gl(), error);
@@ -78,7 +80,14 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
     // A scripted run plays its script instead of the mouse, the same way it plays headless.
     std::unique_ptr<InputScript> script;
     Engine::ScriptedInput* fingers = nullptr;
-    if (!_o.input.empty()) {
+    const ScreenStage* stage = _o.show.empty() ? nullptr : ScreenStages::Find(_o.show);
+    ScreenStageContext staging;
+    staging.screen = glm::vec2(window->drawableSize());
+    if (stage) {
+        auto backend = std::make_unique<Engine::ScriptedInput>();
+        staging.fingers = backend.get();
+        world.SetInputBackend(std::move(backend));
+    } else if (!_o.input.empty()) {
         script = InputScript::Load(_o.input, error);
         if (!script) return Outcome::Failed;
         script->SetScale({static_cast<float>(_o.windowWidth), static_cast<float>(_o.windowHeight)},
@@ -94,7 +103,8 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
     world.RunLoadHooks();
     auto load = GameStart::LoadLaunchScene();
 
-    const int frames = screenshot ? std::max(_o.atFrame, 1) : _o.frames;
+    const int shotFrame = _o.atFrame > 0 ? _o.atFrame : stage ? stage->readyFrame : 1;
+    const int frames = screenshot ? shotFrame : _o.frames;
     int played = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     for (int i = 1; (frames < 0 || i <= frames) && !Engine::Application::quitRequested(); ++i) {
@@ -103,8 +113,9 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
             static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
         if (script) script->Apply(i, *fingers);
+        if (stage) stage->step(i, staging);
         // A scripted run keeps the fixed frame time, so it plays the same as headless.
-        const bool fixed = screenshot || script;
+        const bool fixed = screenshot || script || stage;
         world.Frame(fixed ? kScreenshotFrameSeconds : std::min(real, kLongestFrameSeconds));
         played = i;
         if (!GameStart::LaunchSceneHealthy(*load, error)) return Outcome::Failed;

@@ -1,6 +1,8 @@
 // hole: the game, in a window or headless.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -9,6 +11,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/RunReport.h"
+#include "app/ScreenStage.h"
 #include "app/WindowLoop.h"
 #include "flow/AssetValidator.h"
 #include "platform/engine/Application.h"
@@ -41,6 +44,7 @@ bool WriteReport(const Options& o, int frames) {
 int RunHeadless(const Options& o) {
     Engine::World world(GameStart::WorldOptionsFor(o, 1080, 1920));
     Engine::Log::OpenFile(world.dataDir() / "hole.log");
+    GameStart::ApplyHostFacts(o);
     Render::NullRenderer renderer;
     renderer.Attach(world);
     std::unique_ptr<InputScript> script;
@@ -117,6 +121,14 @@ int Validate(const Options& o) {
     return problems.empty() ? 0 : 1;
 }
 
+// Screenshots are written as PNG only: any other extension would name a PNG as something it is not.
+std::string CheckPngName(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png" ? ""
+                         : "the screenshot is a PNG: give a file name ending in .png, not '" + path + "'";
+}
+
 bool ParseWindowSize(const std::string& text, Options& o) {
     int w = 0, h = 0;
     char x = 0, extra = 0;
@@ -145,8 +157,10 @@ int main(int argc, char** argv) {
     app.add_option("--seed", o.seed, "Seed of the random sources");
     auto* shot =
         app.add_option("--screenshot", o.screenshot, "Write a PNG of one frame and exit (no display needed)")
-            ->excludes(headless);
-    app.add_option("--at-frame", o.atFrame, "The frame the screenshot shows, from 1 (default 1)")
+            ->excludes(headless)
+            ->check(CLI::Validator(CheckPngName, "FILE.png"));
+    app.add_option("--at-frame", o.atFrame,
+                   "The frame the screenshot shows, from 1 (default: the --show stage's, else 1)")
         ->check(CLI::PositiveNumber)
         ->needs(shot);
     app.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)")
@@ -154,6 +168,13 @@ int main(int argc, char** argv) {
     app.add_option("--input", o.input, "Play a scripted input file: fingers and keys by frame (see README)")
         ->check(CLI::ExistingFile);
     app.add_option("--report", o.report, "At exit, write where the run stands as JSON to this file");
+    std::string stages;
+    for (const std::string& n : ScreenStages::Names()) stages += (stages.empty() ? "" : ", ") + n;
+    app.add_option("--show", o.show, "Steer to a screen for a screenshot: " + stages)
+        ->check(CLI::IsMember(ScreenStages::Names()))
+        ->excludes(headless);
+    app.add_option("--language", o.language, "The device language to start with: en or zh")
+        ->check(CLI::IsMember({"en", "zh"}));
     auto* validate = app.add_subcommand("validate", "Check the asset folder against what the game needs");
     try {
         app.parse(argc, argv);

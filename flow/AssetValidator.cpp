@@ -353,6 +353,11 @@ std::vector<AssetValidator::Problem> AssetValidator::Run() {
     CheckDictionaries(out);
     CheckSettings(out);
     CheckBaseScene(out);
+    // The readers below name the file in their own messages; the problem names it already.
+    for (Problem& p : out) {
+        const std::string own = p.file + ": ";
+        if (p.what.starts_with(own)) p.what.erase(0, own.size());
+    }
     return out;
 }
 

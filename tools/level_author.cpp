@@ -23,6 +23,14 @@ std::string Read(const fs::path& p) {
     ss << in.rdbuf();
     return ss.str();
 }
+const char* kUsage =
+    "usage: level_author [--check] [--markdown] [REPO]\n"
+    "  Writes REPO/assets/GameMain/Scenes/Level/<name>.scene from each recipe "
+    "REPO/tools/levels/<name>.json,\n"
+    "  and prints each level's balance line.\n"
+    "  --check     writes nothing; exits 1 when a scene is not what its recipe makes\n"
+    "  --markdown  prints the balance as the README's tables instead of lines\n"
+    "  REPO        the repository (default: the one this program was built from)\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,12 +38,20 @@ int main(int argc, char** argv) {
     fs::path repo = HOLE_SOURCE_DIR;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--check")
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (a == "--check") {
             check = true;
-        else if (a == "--markdown")
+        } else if (a == "--markdown") {
             markdown = true;
-        else
+        } else if (a.starts_with("-")) {
+            std::fprintf(stderr, "level_author: unknown option %s\n%s", a.c_str(), kUsage);
+            return 2;
+        } else {
             repo = a;
+        }
     }
     Engine::WorldOptions o;
     o.assetRoot = repo / "assets";
@@ -49,6 +65,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     int status = 0;
+    int matching = 0;
     Tools::BalanceSheet sheet(*settings, ring);
     std::vector<Tools::LevelBalance> balance;
     for (const auto& level : set.Levels()) {
@@ -62,6 +79,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s is not what %s makes; run level_author\n", level.scene.c_str(),
                              level.recipe.c_str());
                 status = status ? status : 1;
+            } else {
+                ++matching;
             }
         } else {
             std::ofstream(level.scene, std::ios::binary) << level.made.scene;
@@ -70,5 +89,6 @@ int main(int argc, char** argv) {
         if (!markdown) std::printf("%s\n", Tools::BalanceSheet::Line(balance.back()).c_str());
     }
     if (markdown) std::printf("%s", sheet.Markdown(set.Kinds(), balance).c_str());
+    if (check && status == 0) std::printf("level_author: %d level scenes match their recipes\n", matching);
     return status;
 }

@@ -6,7 +6,7 @@
 #include "level/DRLevel.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/framework/GameEntry.h"
-#include "platform/framework/SceneEventArgs.h"
+#include "platform/framework/LoadSceneSuccessEventArgs.h"
 
 namespace KivGF {
 

@@ -32,9 +32,7 @@ DevicePlugDesktop::DevicePlugDesktop(Engine::World& world)
         _world.AddHook(Engine::FramePhase::Update, [this] { Advance(Engine::Time::unscaledDeltaTime()); });
 }
 
-DevicePlugDesktop::~DevicePlugDesktop() {
-    _world.RemoveHook(_hook);
-}
+DevicePlugDesktop::~DevicePlugDesktop() = default;
 
 DevicePlugDesktop& DevicePlugDesktop::Current() {
     return Engine::World::Current().Service<DevicePlugDesktop>();

@@ -66,7 +66,7 @@ private:
     void ShowToast(const std::string& text, int length);
 
     Engine::World& _world;
-    int _hook = 0;
+    Engine::HookHandle _hook;
     EventJournal _events;
     std::vector<Call> _calls;
     std::string _toastText;

@@ -71,7 +71,7 @@ private:
     void Update();
 
     Engine::World& _world;
-    int _hook = 0;
+    Engine::HookHandle _hook;
     Engine::DurableFile _file;
     Json _values = Json::object();
     bool _dirty = false;

@@ -99,4 +99,20 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
     EXPECT_EQ(problems.size(), 15u) << ::testing::PrintToString(problems);
 }
 
+TEST(AssetValidatorTest, EachProblemNamesItsFileOnce) {
+    const fs::path root = fs::temp_directory_path() / ("hole-validate-once-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::copy(HOLE_SOURCE_ASSETS, root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    std::ofstream(root / "GameMain/Scenes/Level/Level2.scene") << "{ not json";
+    fs::remove(root / "GameMain/Settings/GameSetting.asset");
+    const auto problems = Check(root);
+    fs::remove_all(root);
+
+    ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(problems[0].starts_with("Assets/GameMain/Scenes/Level/Level2.scene: not valid JSON"))
+        << problems[0];
+    EXPECT_TRUE(problems[1].starts_with("Assets/GameMain/Settings/GameSetting.asset: file not found"))
+        << problems[1];
+}
+
 }  // namespace

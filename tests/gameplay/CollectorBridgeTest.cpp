@@ -33,7 +33,7 @@ private:
 };
 
 // A hole with a trigger volume and a collector zone it can drive into.
-class Selling : public ::testing::Test {
+class Collecting : public ::testing::Test {
 protected:
     Engine::World world;
     PlayerEntity* hole = nullptr;
@@ -71,7 +71,7 @@ protected:
     }
 };
 
-TEST_F(Selling, FirstCollectionLeavesInTheFrameItDrivesInThenOneEvery30Milliseconds) {
+TEST_F(Collecting, FirstCollectionLeavesInTheFrameItDrivesInThenOneEvery30Milliseconds) {
     Fill(20);
     Enter();
     EXPECT_EQ(taken.size(), 1u) << "in the frame it drove in: the pace starts full";
@@ -84,7 +84,7 @@ TEST_F(Selling, FirstCollectionLeavesInTheFrameItDrivesInThenOneEvery30Milliseco
     EXPECT_EQ(taken.size(), 12u) << "coming back, the first one leaves at once again";
 }
 
-TEST_F(Selling, AnEmptyHoleGivesNothingAndTwoVisitsWithinTwoMinutesOneInterstitial) {
+TEST_F(Collecting, AnEmptyHoleGivesNothingAndTwoVisitsWithinTwoMinutesOneInterstitial) {
     int shown = 0;
     AdComponent::Instance()->UseHelper(std::make_unique<CountingAds>(shown));
     world.Frames(1300, 0.1);  // 130 s: the gate is open

@@ -298,9 +298,7 @@ PhysicsWorld::PhysicsWorld(World& world) : _world(world), _impl(std::make_unique
     _hook = world.AddHook(FramePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    _world.RemoveHook(_hook);
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::LoadSettings() {
     constexpr const char* kPath = "ProjectSettings/Physics.json";
