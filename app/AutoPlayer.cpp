@@ -172,7 +172,13 @@ void AutoPlayer::Play() {
         _thumb.Steer({0, 0});
         return;
     }
-    Choose();
+    // Choosing looks over the whole level: every tenth of a second, or at once when the goal is done.
+    ++_frames;
+    auto* drop = _target ? _target->GetComponent<DropInHoleAble>() : nullptr;
+    const bool targetDone = _target ? (!_target->activeInHierarchy() || (drop && drop->Dead())) : false;
+    const bool full = game->Player->Full();
+    if (_frames % 6 == 0 || _goal == Goal::None || _path.empty() || targetDone || full != _wasFull) Choose();
+    _wasFull = full;
     Drive();
 }
 
@@ -198,18 +204,22 @@ bool AutoPlayer::UseScreens() {
         _thumb.Lift();
         return true;
     }
-    // The boost dialog: confirm (free or by video), never close.
-    std::vector<UiButton> dialog = UiButtons::AllUnder("IncreaseDialog");
+    // The boost dialog, up while the hole stands on a boost item: confirm (free or by video), never
+    // close, and once for each item (it slides away afterwards, still tappable for a moment).
+    const bool onItem = IncreaseItemEntity::Entered();
+    std::vector<UiButton> dialog;
+    if (onItem && now - _lastDialogTap > kDialogSeconds) dialog = UiButtons::AllUnder("IncreaseDialog");
     if (!dialog.empty()) {
         const UiButton* confirm = nullptr;
         for (const UiButton& b : dialog)
             if (!ContainsNoCase(b.control->gameObject().name(), "close")) confirm = confirm ? confirm : &b;
         if (confirm) {
             _dialogSince = -1;
+            _lastDialogTap = now;
             return TapButton(*confirm);
         }
     }
-    if (_goal == Goal::Boost && IncreaseItemEntity::Entered()) {
+    if (_goal == Goal::Boost && onItem && now - _lastDialogTap > kDialogSeconds) {
         if (_dialogSince < 0) _dialogSince = now;
         if (now - _dialogSince < kDialogSeconds) {
             _thumb.Lift();
@@ -236,8 +246,7 @@ bool AutoPlayer::UseScreens() {
     }
     const UserData& d = User().Data();
     const Decimal gold = User().GetGold();
-    const size_t all = LiveCollections(false).size();
-    const bool needScale = LiveCollections(true).size() < all;
+    const bool needScale = CollectionCounts().fitting < CollectionCounts().live;
     // Cheapest first; on a tie the size when something does not fit, then room, then speed.
     const UiButton* best = nullptr;
     Decimal bestPrice;
@@ -280,7 +289,7 @@ bool AutoPlayer::WantUpgrade() const {
     for (const char* kind : {"Capacity", "Scale", "Speed"})
         if (gold >= Upgrade::Price4Upgrade(LogicLevel(d, kind), d.LogicLevelId)) return true;
     // Nothing left that fits: a video for a wider opening.
-    return LiveCollections(true).empty() && !LiveCollections(false).empty();
+    return CollectionCounts().fitting == 0 && CollectionCounts().live > 0;
 }
 
 void AutoPlayer::Choose() {
@@ -301,16 +310,14 @@ void AutoPlayer::Choose() {
             ChoosePoint(Goal::Sell, XZ(reader->SellPoint->position()), nullptr);
         return;
     }
-    // 2. A boost item close by.
+    // 2. A boost item close by; once chosen it is kept while it is there.
+    if (_goal == Goal::Boost && !targetGone && !Skipped(_target.Get())) return;
     std::vector<Engine::GameObject*> boosts;
     for (IncreaseItemEntity* item : Entities<IncreaseItemEntity>())
         if (item->gameObject().activeInHierarchy() && !item->Leaving() && !Skipped(&item->gameObject()) &&
             glm::length(XZ(item->transform().position()) - HoleXZ()) < kBoostNearMetres)
             boosts.push_back(&item->gameObject());
-    if (!boosts.empty()) {
-        if (_goal != Goal::Boost || targetGone) ChooseNearest(Goal::Boost, boosts, 0.3f);
-        if (_goal == Goal::Boost) return;
-    }
+    if (!boosts.empty() && ChooseNearest(Goal::Boost, boosts, 0.3f, kBoostNearMetres * 1.5f)) return;
     // 3. Money on the pile, or on its way there.
     std::vector<Engine::GameObject*> money;
     bool sliding = false;
@@ -376,7 +383,8 @@ bool AutoPlayer::ChooseCollection() {
 
 // The nearest of the targets along the ground, reached when the hole is over its cell (or over a free
 // cell within `slack` plus what the opening leaves when the target lies against an obstacle).
-bool AutoPlayer::ChooseNearest(Goal goal, const std::vector<Engine::GameObject*>& targets, float slack) {
+bool AutoPlayer::ChooseNearest(Goal goal, const std::vector<Engine::GameObject*>& targets, float slack,
+                               float maxMetres) {
     _lastChoice = Engine::Time::time();
     std::vector<int> byCell(static_cast<size_t>(_grid.CellCount()), -1);
     const float room = std::max(slack, Opening() - 0.4f);
@@ -391,13 +399,19 @@ bool AutoPlayer::ChooseNearest(Goal goal, const std::vector<Engine::GameObject*>
     }
     int cell = -1;
     std::vector<glm::vec2> way = _grid.Search(
-        HoleXZ(), [&](int c) { return byCell[c] >= 0; }, INFINITY, &cell);
+        HoleXZ(), [&](int c) { return byCell[c] >= 0; }, maxMetres, &cell);
     if (way.empty()) {
         if (_goal == goal) _goal = Goal::None;
         return false;
     }
     Engine::GameObject* target = targets[byCell[cell]];
     if (_goal == goal && _target.Get() == target && !_path.empty()) return true;  // the same: keep going
+    if (Engine::Log::Enabled(Engine::LogLevel::Debug))
+        Engine::Log::Debug(
+            "autoplay: {0}",
+            fmt::format("{:.2f} {} from ({:.1f}, {:.1f}) -> {} at ({:.1f}, {:.1f}), {} legs",
+                        Engine::Time::time(), static_cast<int>(goal), HoleXZ().x, HoleXZ().y, target->name(),
+                        target->transform().position().x, target->transform().position().z, way.size()));
     _goal = goal;
     _target = target;
     _goalPoint = XZ(target->transform().position());
@@ -421,6 +435,10 @@ bool AutoPlayer::ChoosePoint(Goal goal, glm::vec2 point, Engine::GameObject* tar
         if (goal == Goal::Upgrade) _upgradeRestUntil = Engine::Time::time() + 60;
         return false;
     }
+    if (Engine::Log::Enabled(Engine::LogLevel::Debug))
+        Engine::Log::Debug("autoplay: {0}",
+                           fmt::format("{} -> ({:.1f}, {:.1f}), {} legs", static_cast<int>(goal), point.x,
+                                       point.y, way.size()));
     _goal = goal;
     _target = target;
     _goalPoint = point;
@@ -478,7 +496,12 @@ void AutoPlayer::Drive() {
         _path = {at, _path.back()};
         _leg = 1;
     }
-    const glm::vec2 end = _target ? XZ(_target->transform().position()) : _path.back();
+    // The target itself when the hole can stand on it; against an obstacle, the nearest free point.
+    glm::vec2 end = _path.back();
+    if (_target) {
+        const glm::vec2 exact = XZ(_target->transform().position());
+        if (!_grid.Blocked(exact)) end = exact;
+    }
     const bool lastLeg = _leg + 1 >= _path.size();
     const glm::vec2 aim = lastLeg ? end : _path[_leg];
     const float near = _goal == Goal::Sell || _goal == Goal::Upgrade ? kZoneMetres : 0.15f;
@@ -536,8 +559,9 @@ void AutoPlayer::Arrived() {
 void AutoPlayer::GiveUpTarget(const std::string& why, double seconds) {
     if (_target) {
         _skips[_target.Get()] = {Engine::Time::time() + seconds, Opening()};
-        Engine::Log::Debug("autoplay: leaving {0} at ({1:.1f}, {2:.1f}): {3}", _target->name(), _goalPoint.x,
-                           _goalPoint.y, why);
+        Engine::Log::Debug("autoplay: {0}",
+                           fmt::format("leaving {} at ({:.1f}, {:.1f}) after {:.1f} s: {}", _target->name(),
+                                       _goalPoint.x, _goalPoint.y, Engine::Time::time() - _goalSince, why));
     } else {
         Note(fmt::format("gave up {} at {}: {}", GoalText(), Where(), why));
         if (_goal == Goal::Upgrade) _upgradeRestUntil = Engine::Time::time() + 30;
@@ -558,6 +582,7 @@ void AutoPlayer::ReadLevel() {
     if (_level.Get() != level) {
         _level = level;
         _known.clear();
+        _counts = {};
         _skips.clear();
         _goal = Goal::None;
         _path.clear();
@@ -572,7 +597,7 @@ void AutoPlayer::ReadLevel() {
             const glm::vec2 centre = XZ(c->transform().position());
             for (Engine::Collider* col : colliders)
                 if (!col->isTrigger()) reach = std::max(reach, ColliderFootprint::Of(*col).ReachFrom(centre));
-            _known.push_back({&c->gameObject(), reach});
+            _known.push_back({c, reach});
         }
         _gridRadius = 0;
     }
@@ -615,14 +640,25 @@ void AutoPlayer::BuildGrid() {
 std::vector<Engine::GameObject*> AutoPlayer::LiveCollections(bool fitting) const {
     std::vector<Engine::GameObject*> out;
     for (const Known& k : _known) {
-        Engine::GameObject* go = k.object.Get();
-        if (!go || !go->activeInHierarchy()) continue;
-        auto* c = go->GetComponent<Collection>();
-        if (!c || !c->Active() || c->Dead()) continue;
-        if (fitting && (!Fits(k) || Skipped(go))) continue;
-        out.push_back(go);
+        Collection* c = k.collection.Get();
+        if (!c || !Live(*c)) continue;
+        if (fitting && (!Fits(k) || Skipped(&c->gameObject()))) continue;
+        out.push_back(&c->gameObject());
     }
     return out;
+}
+
+const AutoPlayer::Counts& AutoPlayer::CollectionCounts() const {
+    const double now = Engine::Time::time();
+    if (_counts.at >= 0 && now - _counts.at < 0.5) return _counts;
+    _counts = {0, 0, now};
+    for (const Known& k : _known) {
+        Collection* c = k.collection.Get();
+        if (!c || !Live(*c)) continue;
+        ++_counts.live;
+        if (Fits(k) && !Skipped(&c->gameObject())) ++_counts.fitting;
+    }
+    return _counts;
 }
 
 bool AutoPlayer::Fits(const Known& k) const {
@@ -656,7 +692,7 @@ glm::vec2 AutoPlayer::HoleXZ() const {
 void AutoPlayer::WatchProgress() {
     const PlayStatsData& s = PlayStats::Get();
     const long long mark = s.swallowed + s.sold + s.moneyCredited;
-    const std::string gold = User().GetGold().ToString();
+    const Decimal gold = User().GetGold();
     const double now = Engine::Time::time();
     if (mark != _progressMark || gold != _goldMark) {
         _progressMark = mark;
@@ -698,7 +734,7 @@ std::string AutoPlayer::Where() const {
         "({:.1f}, {:.1f}) in {} (hole {}/{}{}, opening {:.2f} m, gold {}, {} of {} collections fit)", at.x,
         at.y, game ? game->CurrentLevelName : "", hole ? hole->CurrentWeight() : 0,
         hole ? hole->Capacity() : 0, hole && hole->Full() ? " full" : "", Opening(),
-        User().GetGold().ToString(), LiveCollections(true).size(), LiveCollections(false).size());
+        User().GetGold().ToString(), CollectionCounts().fitting, CollectionCounts().live);
 }
 
 std::string AutoPlayer::GoalText() const {

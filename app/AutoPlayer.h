@@ -9,6 +9,7 @@
 //
 // When it makes no progress for a long stretch (no swallow, no sale, no gold) it says where and why,
 // forgets what it gave up on and tries something else; after a much longer one it stops for good.
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,8 +20,12 @@
 
 #include "app/NavGrid.h"
 #include "app/Thumb.h"
+#include "base/util/Decimal.h"
 #include "platform/engine/object/Object.h"
 
+namespace KivGF {
+class Collection;
+}
 namespace Engine {
 class GameObject;
 class ScriptedInput;
@@ -56,8 +61,12 @@ private:
         float opening = 0;  // the opening's radius when it was given up; a wider one tries again
     };
     struct Known {  // a collection of the level, read when the level starts
-        Engine::Ref<Engine::GameObject> object;
+        Engine::Ref<KivGF::Collection> collection;
         float reach = 0;  // metres from its centre to the farthest point of its colliders
+    };
+    struct Counts {  // collections still lying in the level, and those of them that fit
+        size_t live = 0, fitting = 0;
+        double at = -1;  // scaled seconds when counted
     };
 
     // --- the moments of the flow ---
@@ -70,7 +79,8 @@ private:
     // --- choosing where to go ---
     void Choose();
     bool ChooseCollection();
-    bool ChooseNearest(Goal goal, const std::vector<Engine::GameObject*>& targets, float slack);
+    bool ChooseNearest(Goal goal, const std::vector<Engine::GameObject*>& targets, float slack,
+                       float maxMetres = INFINITY);
     bool ChoosePoint(Goal goal, glm::vec2 point, Engine::GameObject* target);
     bool WantUpgrade() const;
 
@@ -83,6 +93,8 @@ private:
     void ReadLevel();
     void BuildGrid();
     std::vector<Engine::GameObject*> LiveCollections(bool fitting) const;
+    // Counted again at most twice a second: cheap enough to ask every frame.
+    const Counts& CollectionCounts() const;
     bool Fits(const Known& k) const;
     bool Skipped(const Engine::GameObject* go) const;
     float Opening() const;
@@ -101,6 +113,9 @@ private:
     Engine::Ref<Engine::Transform> _level;  // the level root the grid and the list were made for
     float _gridRadius = 0;
     std::vector<Known> _known;
+    mutable Counts _counts;
+    long long _frames = 0;
+    bool _wasFull = false;
     std::map<const Engine::GameObject*, Skip> _skips;
 
     Goal _goal = Goal::None;
@@ -119,9 +134,10 @@ private:
     double _upgradeRestUntil = 0;  // the zone is left alone until then
     double _dialogSince = -1;
     double _lastUiTap = -100;
+    double _lastDialogTap = -100;
 
     long long _progressMark = -1;
-    std::string _goldMark;
+    KivGF::Decimal _goldMark;
     double _progressAt = 0;
     bool _stallNoted = false;
     bool _gaveUp = false;

@@ -1,6 +1,5 @@
 // hole: the game, in a window or headless.
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GameStart.h"
+#include "app/HeadlessLoop.h"
 #include "app/Options.h"
 #include "app/ScreenStage.h"
 #include "app/Session.h"
@@ -21,54 +21,23 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         if (const char* v = std::getenv(name); v && *v) return true;
     return false;
 }
 
-int RunHeadless(Options o) {
+int RunHeadless(const Options& o) {
+    HeadlessLoop loop(o);
     std::string error;
-    auto session = Session::Prepare(o, error);
-    if (!session) {
+    Render::NullRenderer renderer;
+    if (!loop.Start(error, [&](Engine::World& world) { renderer.Attach(world); })) {
         std::fprintf(stderr, "hole: %s\n", error.c_str());
         return 2;
     }
-    const glm::ivec2 screen = session->Screen({1080, 1920});
-    Engine::World world(GameStart::WorldOptionsFor(o, screen.x, screen.y));
-    Engine::Log::OpenFile(world.dataDir() / "hole.log");
-    GameStart::ApplyHostFacts(o);
-    Render::NullRenderer renderer;
-    renderer.Attach(world);
-    world.SetInputBackend(session->MakeInput(
-        nullptr, glm::vec2(screen), {static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)}));
-    world.RunLoadHooks();
-    auto load = GameStart::LoadLaunchScene();
-    const int frames = session->FrameLimit(true);
-    int played = 0;
-    const auto wallStart = std::chrono::steady_clock::now();
-    for (int i = 1; (frames < 0 || i <= frames) && !Engine::Application::quitRequested(); ++i) {
-        session->BeforeFrame(i, session->FrameSeconds(i, kFrameSeconds));
-        world.Frame(session->FrameSeconds(i, kFrameSeconds));
-        session->AfterFrame(i);
-        played = i;
-        if (!GameStart::LaunchSceneHealthy(*load, error)) {
-            std::fprintf(stderr, "hole: %s\n", error.c_str());
-            session->Finish(played, 0, error);
-            return 1;
-        }
-        if (session->Done()) break;
+    while (loop.Step()) {
     }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const bool written = session->Finish(played, wall, error);
-    if (!written) std::fprintf(stderr, "hole: %s\n", error.c_str());
-    if (!load->isDone) {
-        std::fprintf(stderr, "hole: the launch scene did not finish loading in %d frames\n", played);
-        return 1;
-    }
-    return written ? session->ExitStatus() : 1;
+    return loop.Finish();
 }
 
 int RunWindowed(const Options& o) {
