@@ -226,6 +226,9 @@ bool AutoPlayer::UseScreens() {
             return true;
         }
         _dialogSince = -1;
+        // Said once; boost items are left alone for the rest of the level.
+        if (!_noDialog) Note("standing on a boost item brings up no boost dialog");
+        _noDialog = true;
         GiveUpTarget("no boost dialog came up on the boost item", 60);
     }
     // The upgrade panel, while the hole stands in the zone.
@@ -238,8 +241,9 @@ bool AutoPlayer::UseScreens() {
     std::vector<UiButton> panel = UiButtons::AllUnder("UpgradeView");
     if (panel.empty()) {
         if (_goal == Goal::Upgrade && now - _zoneSince > kPanelSeconds) {
+            // Said once; the zone is left alone for the rest of the level.
             Note("the upgrade zone shows no upgrade panel");
-            _upgradeRestUntil = now + 60;
+            _upgradeRestUntil = INFINITY;
             _goal = Goal::None;
         }
         return false;
@@ -317,7 +321,8 @@ void AutoPlayer::Choose() {
         if (item->gameObject().activeInHierarchy() && !item->Leaving() && !Skipped(&item->gameObject()) &&
             glm::length(XZ(item->transform().position()) - HoleXZ()) < kBoostNearMetres)
             boosts.push_back(&item->gameObject());
-    if (!boosts.empty() && ChooseNearest(Goal::Boost, boosts, 0.3f, kBoostNearMetres * 1.5f)) return;
+    if (!boosts.empty() && !_noDialog && ChooseNearest(Goal::Boost, boosts, 0.3f, kBoostNearMetres * 1.5f))
+        return;
     // 3. Money on the pile, or on its way there.
     std::vector<Engine::GameObject*> money;
     bool sliding = false;
@@ -583,6 +588,7 @@ void AutoPlayer::ReadLevel() {
         _level = level;
         _known.clear();
         _counts = {};
+        _noDialog = false;
         _skips.clear();
         _goal = Goal::None;
         _path.clear();

@@ -133,6 +133,7 @@ private:
     bool _videoThisVisit = false;
     double _upgradeRestUntil = 0;  // the zone is left alone until then
     double _dialogSince = -1;
+    bool _noDialog = false;  // boost items bring up no dialog in this level
     double _lastUiTap = -100;
     double _lastDialogTap = -100;
 

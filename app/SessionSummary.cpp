@@ -242,9 +242,11 @@ void SessionSummary::Note(const std::string& text) {
     if (Game* game = Game::TryInstance(); game && game->Player) at = game->Player->transform().position();
     const double now = Engine::Time::time();
     const double second = l.started ? now - l.startedAt : 0;
-    l.notes.push_back({{"second", std::round(second * 100) / 100},
-                       {"at", {std::round(at.x * 10) / 10, std::round(at.z * 10) / 10}},
-                       {"text", text}});
+    l.notes.push_back(
+        {{"second", std::round(second * 100) / 100},
+         {"at",
+          {std::round(static_cast<double>(at.x) * 10) / 10, std::round(static_cast<double>(at.z) * 10) / 10}},
+         {"text", text}});
 }
 
 // ===================================================================================================
