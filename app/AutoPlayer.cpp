@@ -122,8 +122,10 @@ AutoPlayer::~AutoPlayer() = default;
 
 void AutoPlayer::BeforeFrame() {
     if (_thumb.ContinueTap()) return;
-    if (_gaveUp) {
+    // An ad over the whole screen (the splash, an interstitial, a video) takes every touch: wait.
+    if (_gaveUp || AdCovering()) {
         _thumb.Lift();
+        if (AdCovering()) _waitUntil = std::max(_waitUntil, Engine::Time::time() + kVideoGraceSeconds);
         return;
     }
     switch (FlowState()) {
@@ -161,12 +163,6 @@ void AutoPlayer::Play() {
     WatchProgress();
     if (_gaveUp) return;
     const double now = Engine::Time::time();
-    if (AdCovering()) {
-        // A video or an interstitial over the screen: a player waits it out.
-        _thumb.Lift();
-        _waitUntil = std::max(_waitUntil, now + kVideoGraceSeconds);
-        return;
-    }
     if (UseScreens()) return;
     if (now < _waitUntil) {
         _thumb.Steer({0, 0});

@@ -14,6 +14,7 @@ constexpr glm::ivec2 kScreen{1080, 1920};  // a portrait phone's pixels
 HeadlessLoop::~HeadlessLoop() = default;
 
 bool HeadlessLoop::Start(std::string& error, const std::function<void(Engine::World&)>& attach) {
+    _o.headless = true;  // also when the window found no display
     _session = Session::Prepare(_o, error);
     if (!_session) return false;
     const glm::ivec2 screen = _session->Screen(kScreen);

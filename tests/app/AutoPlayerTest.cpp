@@ -107,7 +107,7 @@ TEST_F(StuckPlayer, SaysWhereAndWhyThenStops) {
     AutoPlayer player(*input, {1080, 1920}, {/*stallSeconds=*/2, /*giveUpSeconds=*/5});
     std::vector<std::string> notes;
     player.OnNote = [&](const std::string& text) { notes.push_back(text); };
-    for (int i = 0; i < 60 && ShippedGame::State() != KivGF::GameFsmState::GameFsmStatePlaying; ++i) {
+    for (int i = 0; i < 600 && ShippedGame::State() != KivGF::GameFsmState::GameFsmStatePlaying; ++i) {
         player.BeforeFrame();
         world.Frame(kFrame);
     }
