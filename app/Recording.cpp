@@ -17,6 +17,14 @@ bool ReadText(const std::filesystem::path& path, std::string& out) {
     return true;
 }
 
+// The member of an object, or null: for anything that is no object or has no such member.
+const Json& Member(const Json& j, const char* key) {
+    static const Json none;
+    if (!j.is_object()) return none;
+    auto it = j.find(key);
+    return it == j.end() ? none : *it;
+}
+
 }  // namespace
 
 double Recording::FrameSeconds(int frame) const {
@@ -79,6 +87,7 @@ Json Recording::ToJson() const {
         j["frameSeconds"] = runs;
     j["start"] = start;
     j["notes"] = notes;
+    j["adPresses"] = adPresses;
     j["pixels"] = true;
     j["events"] = events;
     return j;
@@ -110,45 +119,74 @@ bool Recording::Load(const std::string& path, Recording& out, std::string& error
         return false;
     }
     const Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || j.value("recording", 0) != kVersion) {
+    const Json& version = Member(j, "recording");
+    if (!j.is_object() || !version.is_number_integer() || version.get<int>() != kVersion) {
         error = path + ": not a recording of this version (\"recording\": " + std::to_string(kVersion) + ")";
         return false;
     }
-    const Json& screen = j.value("screen", Json());
-    if (!j["seed"].is_number_unsigned() || !j["frames"].is_number_integer() || !screen.is_array() ||
+    const Json &seed = Member(j, "seed"), &frames = Member(j, "frames"), &screen = Member(j, "screen");
+    if (!seed.is_number_unsigned() || !frames.is_number_integer() || !screen.is_array() ||
         screen.size() != 2 || !screen[0].is_number_integer() || !screen[1].is_number_integer() ||
-        !j["events"].is_array()) {
+        !Member(j, "events").is_array()) {
         error = path + ": a recording needs \"seed\", \"frames\", \"screen\": [w, h] and \"events\"";
         return false;
     }
     Recording r;
-    r.seed = j["seed"].get<uint64_t>();
-    r.frames = j["frames"].get<int>();
+    r.seed = seed.get<uint64_t>();
+    r.frames = frames.get<int>();
     r.screen = {screen[0].get<int>(), screen[1].get<int>()};
-    r.language = j.value("language", "");
-    if (r.language != "" && r.language != "en" && r.language != "zh") {
+    if (r.screen.x < 16 || r.screen.y < 16 || r.screen.x > 16384 || r.screen.y > 16384 || r.frames < 0) {
+        error = path + ": the screen or the frame count is out of range";
+        return false;
+    }
+    const Json& language = Member(j, "language");
+    r.language = language.is_string() ? language.get<std::string>() : "";
+    if (!language.is_null() && r.language != "" && r.language != "en" && r.language != "zh") {
         error = path + ": \"language\" is \"en\" or \"zh\"";
         return false;
     }
-    const Json& fs = j.value("frameSeconds", Json(1.0 / 60.0));
-    if (fs.is_number()) {
-        r.frameSeconds.emplace_back(std::max(r.frames, 1), fs.get<double>());
-    } else if (fs.is_array()) {
-        for (const Json& run : fs) {
-            if (!run.is_array() || run.size() != 2 || !run[0].is_number_integer() || !run[1].is_number()) {
-                error = path + ": \"frameSeconds\" runs are [count, seconds]";
+    // Frame times are what a frame may be given: more than nothing, at most a second.
+    auto frameTime = [](const Json& t) {
+        return t.is_number() && t.get<double>() > 0 && t.get<double>() <= 1;
+    };
+    const Json& times = Member(j, "frameSeconds");
+    if (times.is_null()) {
+        r.frameSeconds.emplace_back(std::max(r.frames, 1), 1.0 / 60.0);
+    } else if (frameTime(times)) {
+        r.frameSeconds.emplace_back(std::max(r.frames, 1), times.get<double>());
+    } else if (times.is_array()) {
+        for (const Json& run : times) {
+            if (!run.is_array() || run.size() != 2 || !run[0].is_number_integer() || run[0].get<int>() < 1 ||
+                !frameTime(run[1])) {
+                error = path + ": \"frameSeconds\" runs are [count, seconds] with seconds in (0, 1]";
                 return false;
             }
             r.frameSeconds.emplace_back(run[0].get<int>(), run[1].get<double>());
         }
-    }
-    if (r.screen.x < 16 || r.screen.y < 16 || r.frames < 0) {
-        error = path + ": the screen or the frame count is out of range";
+    } else {
+        error = path + ": \"frameSeconds\" is seconds in (0, 1] or a list of runs";
         return false;
     }
-    r.start = j.value("start", Json::object());
-    r.notes = j.value("notes", Json::array());
-    r.events = j["events"];
+    r.start = j.contains("start") ? j["start"] : Json::object();
+    r.notes = j.contains("notes") ? j["notes"] : Json::array();
+    r.adPresses = j.contains("adPresses") ? j["adPresses"] : Json::array();
+    if (!r.start.is_object() || !r.notes.is_array() || !r.adPresses.is_array()) {
+        error = path + ": \"start\" is an object, \"notes\" and \"adPresses\" are lists";
+        return false;
+    }
+    for (const Json& n : r.notes)
+        if (!Member(n, "frame").is_number_integer() || !Member(n, "text").is_string() ||
+            !(Member(n, "stop").is_null() || Member(n, "stop").is_boolean())) {
+            error = path + ": \"notes\" are { \"frame\", \"text\", \"stop\" }";
+            return false;
+        }
+    for (const Json& a : r.adPresses)
+        if (!Member(a, "frame").is_number_integer() || !Member(a, "at").is_array() || a["at"].size() != 2 ||
+            !a["at"][0].is_number() || !a["at"][1].is_number()) {
+            error = path + ": \"adPresses\" are { \"frame\", \"at\": [x, y] }";
+            return false;
+        }
+    r.events = Member(j, "events");
     out = std::move(r);
     return true;
 }

@@ -12,6 +12,7 @@
 //   "start"                 the data folder's files when the session began, by name ("settings.json":
 //                           progress and settings, "RavSDKPlug.json": the simulated ads); null if absent
 //   "notes"                 [ { "frame", "text", "stop" } ]: what the automatic player said, and when
+//   "adPresses"             [ { "frame", "at": [x, y] } ]: presses the ads over the screen took
 //   "events"                fingers and keys by frame, as the game's input saw them
 #include <cstdint>
 #include <string>
@@ -33,6 +34,7 @@ struct Recording {
     std::vector<std::pair<int, double>> frameSeconds;  // runs of equal frame times
     nlohmann::ordered_json start = nlohmann::ordered_json::object();
     nlohmann::ordered_json notes = nlohmann::ordered_json::array();
+    nlohmann::ordered_json adPresses = nlohmann::ordered_json::array();
     nlohmann::ordered_json events = nlohmann::ordered_json::array();
 
     // The frame time of a frame, counting from 1; the last run's for frames past the end.

@@ -13,6 +13,7 @@
 #include "app/RunReport.h"
 #include "app/SessionSummary.h"
 #include "gameplay/UserComponent.h"
+#include "platform/bridge/AdPlaceholders.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/io/Log.h"
@@ -151,13 +152,23 @@ void Session::BeforeFrame(int frame, double seconds) {
     }
     if (_replay)
         for (const auto& n : _replay->notes)
-            if (n.value("frame", 0) == frame) Said(frame, n.value("text", ""), n.value("stop", false));
+            if (n["frame"].get<int>() == frame)
+                Said(frame, n["text"].get<std::string>(), n.contains("stop") && n["stop"] == true);
+    if (_replay)
+        for (const auto& a : _replay->adPresses)
+            if (a["frame"].get<int>() == frame)
+                if (auto ads = Bridge::AdPlaceholders::Current())
+                    ads->Press({a["at"][0].get<float>(), a["at"][1].get<float>()}, glm::vec2(_record.screen));
     if (_script && _fingers) _script->Apply(frame, *_fingers);
     if (_stage) _stage->step(frame, _staging);
     if (_player) {
         _player->BeforeFrame();
         if (_player->GaveUp() && _stopped.empty()) Said(frame, _player->GaveUpReason(), true);
     }
+}
+
+void Session::AdPressed(glm::vec2 p) {
+    if (_recorder) _record.adPresses.push_back({{"frame", _frame}, {"at", {p.x, p.y}}});
 }
 
 void Session::AfterFrame(int) {

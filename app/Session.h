@@ -54,6 +54,9 @@ public:
     int FrameLimit(bool headless) const;
 
     void BeforeFrame(int frame, double seconds);
+    // The ads' placeholders over the screen took a press (the window's mouse): recorded, and pressed
+    // again at the same frame on replay, so a video closed early is closed early again.
+    void AdPressed(glm::vec2 screenPoint);
     void AfterFrame(int frame);
     // After frame `frame`: the run is over (the levels asked for are finished, the player stopped).
     bool Done() const;

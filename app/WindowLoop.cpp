@@ -37,13 +37,16 @@ bool WriteScreenshot(const Render::GlRenderer& renderer, const std::string& file
     return true;
 }
 
-// The ad placeholders drawn over the game take the mouse first, as a phone's ad screen takes the touch.
-std::unique_ptr<Render::SdlInput> InputUnderAds() {
+// The ad placeholders drawn over the game take the mouse first, as a phone's ad screen takes the touch;
+// the session records the presses they take.
+std::unique_ptr<Render::SdlInput> InputUnderAds(Session& session) {
     auto input = std::make_unique<Render::SdlInput>();
-    input->SetCover({[](glm::vec2 p) {
+    input->SetCover({[&session](glm::vec2 p) {
                          auto ads = Bridge::AdPlaceholders::Current();
                          const glm::vec2 screen(Engine::Screen::width(), Engine::Screen::height());
-                         return ads && ads->Press(p, screen);
+                         if (!ads || !ads->Press(p, screen)) return false;
+                         session.AdPressed(p);
+                         return true;
                      },
                      [] {
                          auto ads = Bridge::AdPlaceholders::Current();
@@ -80,7 +83,7 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
     // A script, a replay or the automatic player gives the fingers instead of the mouse, the same way
     // as headless.
     world.SetInputBackend(
-        session->MakeInput(InputUnderAds(), glm::vec2(window->drawableSize()),
+        session->MakeInput(InputUnderAds(*session), glm::vec2(window->drawableSize()),
                            {static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)}));
     // A screenshot run is silent; a played one uses the sound device when there is one.
     if (!screenshot) Framework::GameEntry::Sound().SetBackend(Audio::MixerSoundBackend::OpenOrSilence());
