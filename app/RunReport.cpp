@@ -36,7 +36,7 @@ ReportJson RunReport::Build(int frames) {
     r["moneyCredited"] = stats.moneyCredited;
     LevelReader* reader = LevelReader::Instance();
     const float share = reader ? reader->CollectedPercent() : 0.f;
-    r["collectedShare"] = std::isfinite(share) ? share : 0.f;
+    r["collectedShare"] = std::isfinite(share) ? std::round(share * 10000.0) / 10000.0 : 0.0;  // 4 places
     std::map<std::string, int> groups;
     for (Framework::EntityLogic* e : Framework::GameEntry::Entity().GetAllLoadedEntities())
         ++groups[e->EntityGroupName()];

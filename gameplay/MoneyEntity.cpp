@@ -10,6 +10,8 @@
 #include "gameplay/PlayerEntity.h"
 #include "gameplay/SoundExtension.h"
 #include "gameplay/UserComponent.h"
+#include "gameplay/hud/UIEntityData.h"
+#include "gameplay/hud/UIEntityManager.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -47,6 +49,21 @@ void MoneyEntity::OnDead() {
     --LevelReader::Instance()->MoneyCount;
     const Decimal price = Data ? Data->Price : Decimal();
     Framework::GameEntry::GetComponent<UserComponent>().AddGold(price);
+    ShowLabel(price);
+}
+
+void MoneyEntity::ShowLabel(const Decimal& price) {
+    // The sell boost raises only the amount shown, never the gold credited.
+    Game* game = Game::Instance();
+    PlayerEntity* player = game->Player.Get();
+    auto data = std::make_shared<UIEntityData>(EntityExtension::kMoneyHudTypeId);
+    data->DefaultDecimalValue = LabelAmount(price, game->SellIncrease);
+    data->Position = player ? player->transform().position() : transform().position();
+    UIEntityManager::Instance()->ShowMoneyHUD(std::move(data));
+}
+
+Decimal MoneyEntity::LabelAmount(const Decimal& price, const Decimal& sellIncrease) {
+    return Decimal::Floor(price * (sellIncrease + Decimal(1)));
 }
 
 void MoneyEntity::OnActiveFalse() {

@@ -14,10 +14,16 @@ class MoneyEntity : public DropInHoleAble {
 public:
     std::shared_ptr<MoneyEntityData> Data;
 
+    // The amount a credited bundle's label shows: floor(price × (1 + the sell boost's share)).
+    static Decimal LabelAmount(const Decimal& price, const Decimal& sellIncrease);
+
 protected:
     void OnShow(const Framework::UserDataPtr& userData) override;
     void OnDead() override;
     void OnActiveFalse() override;
+
+private:
+    void ShowLabel(const Decimal& price);
 };
 
 }  // namespace KivGF

@@ -25,11 +25,13 @@ void NextItem::OnCreate() {
 }
 
 void NextItem::OnActive() {
+    // Switched on first: an item the level keeps switched off has not been created yet, and its
+    // creation (which puts it under the ground) must not undo what follows.
+    gameObject().SetActive(true);
     _active = true;
     SetLocalHeight(transform(), 0.2f);
     SetLayerRecursively(gameObject(), HoleLayers::OutHole());
     if (Engine::Rigidbody* body = Body()) body->SetIsKinematic(false);
-    gameObject().SetActive(true);
 }
 
 void NextItem::OnDead() {

@@ -4,7 +4,6 @@
 #include "flow/procedures/ProcedureMain.h"
 #include "level/DRLevel.h"
 #include "platform/engine/io/Log.h"
-#include "platform/engine/object/ProcessWide.h"
 #include "platform/framework/AssetUtility.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/LoadConfigFailureEventArgs.h"
@@ -13,6 +12,7 @@
 #include "platform/framework/LoadDataTableSuccessEventArgs.h"
 #include "platform/framework/LoadDictionaryFailureEventArgs.h"
 #include "platform/framework/LoadDictionarySuccessEventArgs.h"
+#include "ui/UGuiForm.h"
 
 namespace KivGF {
 
@@ -20,8 +20,6 @@ using Framework::AssetUtility;
 using Framework::GameEntry;
 
 namespace {
-Engine::ProcessWide<std::string> g_mainFont;
-
 // The flow computes the next level as one of two neighbours, so it needs at least two rows; with fewer
 // it would wait forever for a next level to preload.
 bool CheckLevelTable(std::string& error) {
@@ -31,10 +29,6 @@ bool CheckLevelTable(std::string& error) {
     return false;
 }
 }  // namespace
-
-const std::string& ProcedurePreload::MainFont() {
-    return *g_mainFont;
-}
 
 void ProcedurePreload::OnEnter() {
     ProcedureBase::OnEnter();
@@ -120,7 +114,7 @@ void ProcedurePreload::LoadFont(const std::string& name) {
     callbacks.LoadAssetSuccessCallback = [this, name](const std::string& assetName, const auto&, float,
                                                       const auto&) {
         _loadedFlag[assetName] = true;
-        *g_mainFont = assetName;
+        UGuiForm::SetMainFont(assetName);
         Engine::Log::Info("Load font '{0}' OK.", name);
     };
     callbacks.LoadAssetFailureCallback = [name](const std::string& assetName, Framework::LoadResourceStatus,

@@ -16,8 +16,6 @@ public:
     static constexpr const char* kDataTables[] = {"Entity", "Level", "Music", "Sound", "UIForm", "UISound"};
     static constexpr const char* kMainFont = "Main SDF";
 
-    // The font every UI form uses, once loaded ("" before).
-    static const std::string& MainFont();
     bool AllLoaded() const;
 
 protected:

@@ -7,12 +7,26 @@
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/scene/SceneBuild.h"
 #include "platform/engine/time/Time.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/GuardedCall.h"
 
 namespace Framework {
 
 namespace {
+// A group under a UI canvas covers all of it, so forms anchored to its edges reach the screen's edges.
+void StretchOverParent(Engine::Transform& t) {
+    auto* rect = t.gameObject().GetComponent<Engine::RectTransform>();
+    if (!rect) rect = t.gameObject().AddComponent<Engine::RectTransform>();
+    rect->SetAnchorMin(glm::vec2(0.f));
+    rect->SetAnchorMax(glm::vec2(1.f));
+    rect->SetPivot(glm::vec2(0.5f));
+    rect->SetSizeDelta(glm::vec2(0.f));
+    rect->SetAnchoredPosition(glm::vec2(0.f));
+    t.SetLocalScale(glm::vec3(1.f));
+    t.SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
+}
+
 // Runs one callback of a form; a failure is logged and the service goes on.
 template <class F>
 void Call(const char* what, const std::string& assetName, F&& fn) {
@@ -43,10 +57,12 @@ void UIFormService::SetInstanceRoot(Engine::Transform* root) {
     std::stable_sort(byDepth.begin(), byDepth.end(),
                      [](const UIGroup* a, const UIGroup* b) { return a->Depth() < b->Depth(); });
     Engine::Transform& parent = GroupsParent();
+    const bool onCanvas = parent.gameObject().GetComponent<Engine::RectTransform>() != nullptr;
     for (UIGroup* g : byDepth) {
         if (Engine::Transform* t = g->Root()) {
             t->SetParent(&parent, false);
             t->SetAsLastSibling();
+            if (onCanvas) StretchOverParent(*t);
         }
     }
 }

@@ -32,7 +32,8 @@ public:
     ~UIFormService() override;
 
     // --- groups ---
-    // Moves the groups under `root` (the UI canvas); null goes back to the framework's own root.
+    // Moves the groups under `root` (the UI canvas, over which each group is then stretched); null goes
+    // back to the framework's own root.
     void SetInstanceRoot(Engine::Transform* root);
     bool AddUIGroup(const std::string& name, int depth = 0);
     bool HasUIGroup(const std::string& name) const;

@@ -19,15 +19,25 @@ public:
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 
+    // A styled text's textures: the glyphs, and with an outline the outline behind them, both `pad`
+    // pixels larger than the text on every side.
+    struct Picture {
+        Texture fill;
+        Texture outline;  // id 0 without an outline
+        int pad = 0;
+    };
+
     // White glyphs on a clear background (see TextRasterizer); a texture with id 0 when the text is
     // empty or cannot be drawn.
     const Texture& Get(const std::string& text, const std::string& font, int pixelSize, int wrapWidth,
                        TextAlign align);
+    const Picture& Get(const std::string& text, const std::string& font, int pixelSize, int wrapWidth,
+                       TextAlign align, const TextStyle& style);
     void EndFrame();
 
 private:
     struct Cached {
-        Texture texture;
+        Picture picture;
         int64_t lastUsed = 0;
     };
 

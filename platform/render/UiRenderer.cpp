@@ -10,7 +10,9 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Outline.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Shadow.h"
 #include "platform/engine/ui/UISystem.h"
 #include "platform/engine/ui/UIText.h"
 #include "platform/render/Shaders.h"
@@ -143,15 +145,27 @@ void UiRenderer::AddImage(const Engine::Image& image, const Corners& c) {
         if (k > 1) lo.y = 0.5f - 0.5f / k, hi.y = 0.5f + 0.5f / k;
     }
     _shape.clear();
+    const bool sliceable = tex.sliced() && size.x > 0 && size.y > 0;
+    auto slice = [&] {
+        const glm::vec2 lower(tex.border.x, tex.border.y), upper(tex.border.z, tex.border.w);
+        const glm::vec2 texels(tex.width, tex.height);
+        UiShapes::Sliced(lower / size, upper / size, lower / texels, upper / texels, _shape);
+    };
     switch (image.type) {
         case Type::Filled:
+            // A bar with a sliced sprite fills as its sliced shape, so its rounded ends keep their form.
+            if (sliceable && (image.fillMethod == Engine::Image::FillMethod::Horizontal ||
+                              image.fillMethod == Engine::Image::FillMethod::Vertical)) {
+                slice();
+                UiShapes::ClipToFill(image.fillMethod, image.fillOrigin, image.fillAmount(), _shape);
+                break;
+            }
             UiShapes::Filled(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount(),
                              _shape);
             break;
         case Type::Sliced:
-            if (tex.border > 0 && size.x > 0 && size.y > 0) {
-                const float b = static_cast<float>(tex.border);
-                UiShapes::Sliced(glm::vec2(b) / size, glm::vec2(b / tex.width, b / tex.height), _shape);
+            if (sliceable) {
+                slice();
                 break;
             }
             [[fallthrough]];
@@ -171,26 +185,52 @@ void UiRenderer::AddImage(const Engine::Image& image, const Corners& c) {
 void UiRenderer::AddText(const Engine::UIText& text, const Corners& c) {
     const glm::vec4 color = ToVec(text.EffectiveColor());
     auto* rt = text.rectTransform();
-    if (color.w <= 0.f || text.text.empty() || !rt || rt->rect().size.y <= 0 || c.height() < 1) return;
+    if (color.w <= 0.f || text.text.empty() || !rt || rt->rect().size.y <= 0 || rt->rect().size.x <= 0 ||
+        c.height() < 1)
+        return;
     // Drawn at the pixel size it appears at, so it stays sharp on every screen.
-    const float pixelsPerUnit = c.height() / rt->rect().size.y;
+    const glm::vec2 units = rt->rect().size;
+    const float pixelsPerUnit = c.height() / units.y;
     const int pixelSize = std::clamp(static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)), 1, 512);
     const int wrap = static_cast<int>(std::floor(c.width()));
     const TextAlign align = HorizontalOf(text.alignment);
-    const Texture& texture = _texts.Get(text.text, text.font, pixelSize, wrap, align);
-    if (!texture.id) return;
-    // The block's place in the rectangle, in shares of it; a block wider or taller than the rectangle
-    // overflows evenly around the anchor.
-    const glm::vec2 box(texture.width / c.width(), texture.height / c.height());
+    using Style = Engine::FontStyle;
+    TextStyle style;
+    style.bold = text.fontStyle == Style::Bold || text.fontStyle == Style::BoldAndItalic;
+    style.italic = text.fontStyle == Style::Italic || text.fontStyle == Style::BoldAndItalic;
+    const auto* outline = text.gameObject().GetComponent<Engine::Outline>();
+    if (outline && outline->enabled() && outline->effectDistance > 0)
+        style.outline = std::max(1, static_cast<int>(std::lround(outline->effectDistance * pixelsPerUnit)));
+    const TextTextures::Picture& picture = _texts.Get(text.text, text.font, pixelSize, wrap, align, style);
+    if (!picture.fill.id) return;
+    // The text block's place in the rectangle, in shares of it; a block wider or taller than the
+    // rectangle overflows evenly around the anchor. The pictures reach `pad` pixels beyond the block.
+    const glm::vec2 size(c.width(), c.height());
+    const glm::vec2 pad = glm::vec2(static_cast<float>(picture.pad)) / size;
+    const glm::vec2 box = glm::vec2(picture.fill.width, picture.fill.height) / size - 2.f * pad;
     const float h = align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
     const float v = VerticalOf(text.alignment);
     glm::vec2 lo((1 - box.x) * h, (1 - box.y) * v);
     // Whole pixels keep glyph edges crisp on an upright overlay.
-    const glm::vec2 start = c.At(lo);
-    lo += (glm::round(start) - start) / glm::vec2(c.width(), c.height());
+    const glm::vec2 start = c.At(lo - pad);
+    lo += (glm::round(start) - start) / size;
     _shape.clear();
     UiShapes::Quad({0, 0}, {1, 1}, {0, 0}, {1, 1}, _shape);
-    Emit(texture.id, _shape, c, lo, lo + box, color);
+    const glm::vec2 from = lo - pad, to = lo + box + pad;
+    // Effects take the text's own alpha (and its groups'), so they fade with it.
+    const Texture& under = picture.outline.id ? picture.outline : picture.fill;
+    if (const auto* shadow = text.gameObject().GetComponent<Engine::Shadow>(); shadow && shadow->enabled()) {
+        glm::vec4 tint = ToVec(shadow->effectColor);
+        tint.w *= color.w;
+        const glm::vec2 offset = shadow->effectDistance / units;
+        Emit(under.id, _shape, c, from + offset, to + offset, tint);
+    }
+    if (picture.outline.id) {
+        glm::vec4 tint = ToVec(outline->effectColor);
+        tint.w *= color.w;
+        Emit(picture.outline.id, _shape, c, from, to, tint);
+    }
+    Emit(picture.fill.id, _shape, c, from, to, color);
 }
 
 }  // namespace Render

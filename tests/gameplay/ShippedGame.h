@@ -60,6 +60,39 @@ protected:
         KivGF::Game::Instance()->StartPlay();
         ASSERT_TRUE(RunUntil(KivGF::GameFsmState::GameFsmStatePlaying));
     }
+    // Plays as a finger does: touches the lower middle of the screen and holds, so the first touch
+    // starts play and the joystick follows from there.
+    void TouchToPlay() {
+        input->FingerDown(0, kThumb);
+        ASSERT_TRUE(RunUntil(KivGF::GameFsmState::GameFsmStatePlaying, 60));
+        Halt();
+    }
+    // Steers the held finger towards the world point (x, z) until the hole is within `near` metres, or
+    // `done` says so; false when the frames run out.
+    template <class Done>
+    bool DriveTo(glm::vec2 target, Done done, float near = 0.4f, int limit = 3000) {
+        Halt();
+        input->FingerDown(0, kThumb);  // the ring appears here: moves are relative to it
+        world.Frame(kFrame);
+        for (int i = 0; i < limit; ++i) {
+            const glm::vec3 at = hole().transform().position();
+            const glm::vec2 to = target - glm::vec2(at.x, at.z);
+            if (done() || glm::length(to) < near) return true;
+            input->FingerMove(0, kThumb + glm::normalize(to) * 80.f);  // screen right is +x, up is +z
+            world.Frame(kFrame);
+        }
+        return false;
+    }
+    bool DriveTo(glm::vec2 target, float near = 0.4f) {
+        return DriveTo(
+            target, [] { return false; }, near);
+    }
+    void Halt() {
+        input->FingerUp(0);
+        world.Frame(kFrame);
+    }
+
+    static constexpr glm::vec2 kThumb{540, 500};  // screen pixels: the lower middle
     KivGF::Game& game() { return *KivGF::Game::Instance(); }
     KivGF::PlayerEntity& hole() { return *game().Player.Get(); }
     KivGF::MoverEntity& mover() { return *game().Mover.Get(); }

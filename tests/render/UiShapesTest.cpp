@@ -1,5 +1,5 @@
 // The shapes of filled and sliced images: which part of the rectangle a fill covers, for each method,
-// origin and direction.
+// origin and direction; slices of their own size per side, and sliced bars cut to their fill.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -106,6 +106,44 @@ TEST(UiShapes, SlicedCornersKeepTheirSizeAndTheWholeRectangleIsCovered) {
     UiShapes::Sliced({0.8f, 0.5f}, {0.375f, 0.375f}, t);  // corners wider than half the rectangle
     EXPECT_NEAR(Area(t), 1.0, 1e-5);
     EXPECT_EQ(t.size(), 4u * 6) << "the stretched middle row and column vanish";
+}
+
+TEST(UiShapes, SlicesOfTheirOwnSizePerSideShrinkTogetherWhenTheyWouldOverlap) {
+    std::vector<UiShapes::Vertex> t;
+    UiShapes::Sliced({0.1f, 0.3f}, {0.2f, 0.1f}, {0.25f, 0.4f}, {0.3f, 0.2f}, t);
+    ASSERT_EQ(t.size(), 9u * 6);
+    EXPECT_NEAR(Area(t), 1.0, 1e-5);
+    EXPECT_EQ(t[2].at, glm::vec2(0.1f, 0.3f)) << "the lower left patch";
+    EXPECT_EQ(t[2].uv, glm::vec2(0.25f, 0.4f));
+    const UiShapes::Vertex& upperRight = t[8 * 6];
+    EXPECT_EQ(upperRight.at, glm::vec2(0.8f, 0.9f));
+    EXPECT_EQ(upperRight.uv, glm::vec2(0.7f, 0.8f));
+
+    t.clear();
+    UiShapes::Sliced({0.1f, 0.9f}, {0.1f, 0.3f}, {0.25f, 0.4f}, {0.25f, 0.2f}, t);  // 1.2 of the height
+    EXPECT_NEAR(Area(t), 1.0, 1e-5);
+    EXPECT_NEAR(t[2].at.y, 0.75f, 1e-6) << "0.9 and 0.3 shrink to 0.75 and 0.25";
+}
+
+TEST(UiShapes, ASlicedBarCutToItsFillKeepsItsTextureWhereItIsCut) {
+    for (int origin : {0, 1}) {
+        std::vector<UiShapes::Vertex> t;
+        UiShapes::Sliced({0.1f, 0.5f}, {0.25f, 0.5f}, t);
+        UiShapes::ClipToFill(Image::FillMethod::Horizontal, origin, 0.3f, t);
+        EXPECT_NEAR(Area(t), 0.3, 1e-5) << origin;
+        for (const auto& v : t) {
+            EXPECT_TRUE(origin == 0 ? v.at.x <= 0.3f + 1e-6f : v.at.x >= 0.7f - 1e-6f) << origin;
+            // The middle patch maps 0.1..0.9 of the bar to 0.25..0.75 of the sprite.
+            if (v.at.x > 0.1f + 1e-6f && v.at.x < 0.9f - 1e-6f) {
+                EXPECT_NEAR(v.uv.x, 0.25f + (v.at.x - 0.1f) / 0.8f * 0.5f, 1e-5);
+            }
+        }
+        EXPECT_TRUE(Covers(t, {origin == 0 ? 0.05f : 0.95f, 0.5f})) << "the rounded end stays";
+    }
+    std::vector<UiShapes::Vertex> t;
+    UiShapes::Sliced({0.1f, 0.5f}, {0.25f, 0.5f}, t);
+    UiShapes::ClipToFill(Image::FillMethod::Vertical, 0, 0.f, t);
+    EXPECT_TRUE(t.empty()) << "nothing filled, nothing drawn";
 }
 
 TEST(UiShapes, RoundedRectanglesCutRoundCornersAndNothingElse) {
