@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/json/JsonText.h"
 #include "tools/LevelRecipe.h"
 
 namespace fs = std::filesystem;
@@ -33,12 +34,13 @@ int main(int argc, char** argv) {
     int status = 0;
     for (auto& entry : fs::directory_iterator(repo / "tools/levels")) {
         if (entry.path().extension() != ".json") continue;
-        auto recipe = nlohmann::ordered_json::parse(Read(entry.path()), nullptr, false);
+        Json::Value recipe;
         std::string error;
-        const std::string scene = recipe.is_discarded() ? "" : Tools::AuthorLevel(recipe, error);
+        const bool parsed = Json::Read(Read(entry.path()), recipe, error);
+        if (!parsed) error = "not valid JSON (" + error + ")";
+        const std::string scene = parsed ? Tools::AuthorLevel(recipe, error) : "";
         if (scene.empty()) {
-            std::fprintf(stderr, "%s: %s\n", entry.path().c_str(),
-                         recipe.is_discarded() ? "not valid JSON" : error.c_str());
+            std::fprintf(stderr, "%s: %s\n", entry.path().c_str(), error.c_str());
             status = 2;
             continue;
         }

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "platform/json/JsonText.h"
+
 namespace Bridge {
 
 struct RavSDKPlugSettings {
@@ -31,6 +33,8 @@ struct RavSDKPlugSettings {
     std::map<std::string, std::string> onlineParams;
 
     static constexpr const char* kFileName = "RavSDKPlug.json";
+    // A hand-written file of a dozen members; anything much bigger or deeper is not one.
+    static constexpr Json::Limits kLimits{1u << 20, 16};
     // The defaults overlaid with the file's members. A file that is missing gives the defaults quietly;
     // one that is not a JSON object, or a member of the wrong type, is logged with the file and member
     // and the rest still applies.

@@ -5,6 +5,7 @@
 
 #include "platform/engine/io/Log.h"
 #include "platform/engine/object/LayerMask.h"
+#include "platform/json/JsonText.h"
 
 namespace Engine {
 
@@ -21,9 +22,16 @@ bool Assets::Exists(std::string_view assetPath) {
 
 bool Assets::ReadText(std::string_view assetPath, std::string& out, std::string& error) {
     const auto file = Resolve(assetPath);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (ec || !in) {
         error = std::string(assetPath) + ": file not found (" + file.string() + ")";
+        return false;
+    }
+    if (size > kMaxAssetBytes) {
+        error = Text::Format("{0}: the file is {1} bytes, more than an asset may be ({2})", assetPath,
+                             static_cast<uint64_t>(size), static_cast<uint64_t>(kMaxAssetBytes));
         return false;
     }
     std::ostringstream ss;
@@ -32,25 +40,22 @@ bool Assets::ReadText(std::string_view assetPath, std::string& out, std::string&
     return true;
 }
 
+bool Assets::ParseJson(std::string_view assetPath, std::string_view text, nlohmann::ordered_json& out,
+                       std::string& error) {
+    std::string reason;
+    if (Json::Read(text, out, reason, {kMaxAssetBytes, kMaxAssetDepth})) return true;
+    error = std::string(assetPath) + ": not valid JSON (" + reason + ")";
+    return false;
+}
+
 std::shared_ptr<const nlohmann::ordered_json> Assets::ReadJson(std::string_view assetPath,
                                                                std::string& error) {
     auto& cache = World::Current().Service<AssetCache>().json;
     if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
     std::string text;
     if (!ReadText(assetPath, text, error)) return nullptr;
-    auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) {
-        // Parse again with exceptions only to learn where the text goes wrong.
-        try {
-            auto again = nlohmann::ordered_json::parse(text);
-            (void)again;
-        } catch (const nlohmann::json::parse_error& e) {
-            error = std::string(assetPath) + ": not valid JSON (" + e.what() + ")";
-            return nullptr;
-        }
-        error = std::string(assetPath) + ": not valid JSON";
-        return nullptr;
-    }
+    nlohmann::ordered_json parsed;
+    if (!ParseJson(assetPath, text, parsed, error)) return nullptr;
     auto shared = std::make_shared<const nlohmann::ordered_json>(std::move(parsed));
     cache.emplace(std::string(assetPath), shared);
     return shared;

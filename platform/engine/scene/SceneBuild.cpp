@@ -204,13 +204,13 @@ bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx
         go._tag = v->get<std::string>();
     }
     if (const Json* v = Member(node, "layer")) {
-        int layer = -1;
+        int64_t layer = -1;
         if (v->is_string())
             layer = LayerMask::NameToLayer(v->get<std::string>());
-        else if (v->is_number_integer())
-            layer = v->get<int>();
+        else if (v->is_number_integer() && !detail::ReadWhole(*v, layer, 0, 31, err))
+            layer = -1;
         if (layer < 0 || layer > 31) return Fail(ctx, "layer: unknown layer " + detail::Describe(*v));
-        go._layer = layer;
+        go._layer = static_cast<int>(layer);
     }
     if (const Json* v = Member(node, "active")) {
         if (!v->is_boolean()) return Fail(ctx, "active: expected true or false");
@@ -230,7 +230,9 @@ bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx
     if (const Json* v = Member(node, "scale")) {
         glm::vec3 s;
         if (v->is_number()) {
-            s = glm::vec3(v->get<float>());
+            float uniform = 1;
+            if (!detail::ReadFloat(*v, uniform, err)) return Fail(ctx, "scale: " + err);
+            s = glm::vec3(uniform);
         } else if (!ReadField(*v, s, ctx, err)) {
             return Fail(ctx, "scale: " + err);
         }
