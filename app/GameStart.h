@@ -12,8 +12,9 @@ class GameStart {
 public:
     static Engine::WorldOptions WorldOptionsFor(const Options& o, int screenWidth, int screenHeight);
     static std::shared_ptr<Engine::AsyncOperation> LoadLaunchScene();
-    // False, with the reason, once the launch scene has failed to load.
-    static bool LaunchSceneHealthy(const Engine::AsyncOperation& load, std::string& error);
+    // The first load the game cannot go on without that failed, the launch scene's included; empty while
+    // none has.
+    static std::string LoadFailure(const Engine::AsyncOperation& launch);
 
 private:
     static std::string DefaultDataDir();

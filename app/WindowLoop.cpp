@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/GameStart.h"
+#include "app/LoadFailureNotice.h"
 #include "platform/audio/MixerSoundBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
@@ -62,18 +63,26 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
     world.RunLoadHooks();
     auto load = GameStart::LoadLaunchScene();
 
-    const int frames = screenshot ? std::max(_o.atFrame, 1) : _o.frames;
+    int frames = screenshot ? std::max(_o.atFrame, 1) : _o.frames;
     Uint64 last = SDL_GetPerformanceCounter();
+    std::string failure;
     for (int i = 1; (frames < 0 || i <= frames) && !Engine::Application::quitRequested(); ++i) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real =
             static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
         world.Frame(screenshot ? kScreenshotFrameSeconds : std::min(real, kLongestFrameSeconds));
-        if (!GameStart::LaunchSceneHealthy(*load, error)) return Outcome::Failed;
-        if (screenshot && i == frames)
-            return WriteScreenshot(*renderer, _o.screenshot, i) ? Outcome::Finished : Outcome::Failed;
+        if (failure.empty() && !(failure = GameStart::LoadFailure(*load)).empty()) {
+            LoadFailureNotice::Show(failure);  // drawn from the next frame on
+            if (screenshot) frames = std::max(frames, i + 1);
+        }
+        if (screenshot && i == frames) {
+            if (!WriteScreenshot(*renderer, _o.screenshot, i)) return Outcome::Failed;
+            break;
+        }
         window->Swap();
     }
-    return Outcome::Finished;
+    if (failure.empty()) return Outcome::Finished;
+    error = failure;
+    return Outcome::LoadFailed;
 }

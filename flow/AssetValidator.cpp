@@ -1,8 +1,10 @@
 #include "flow/AssetValidator.h"
 
+#include <memory>
 #include <set>
 
 #include "base/setting/GameSetting.h"
+#include "flow/GameLauncher.h"
 #include "gameplay/Bridge.h"
 #include "gameplay/Collection.h"
 #include "gameplay/Collector.h"
@@ -12,7 +14,9 @@
 #include "gameplay/Upgrader.h"
 #include "level/DRLevel.h"
 #include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/LayerMask.h"
 #include "platform/engine/object/Transform.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/scene/Assets.h"
 #include "platform/engine/scene/SceneBuild.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -30,6 +34,8 @@ namespace KivGF {
 using Problems = std::vector<AssetValidator::Problem>;
 
 std::string AssetValidator::Problem::ToString() const {
+    // Most errors of the loaders name their file already.
+    if (where.empty() && what.starts_with(file + ":")) return what;
     return file + ": " + (where.empty() ? "" : where + ": ") + what;
 }
 
@@ -79,14 +85,22 @@ bool Has(Engine::GameObject& root) {
     return !found.empty();
 }
 
-void CheckLevel(const std::string& path, Problems& out) {
+// The scene's objects, built and resolved outside the world; none with the problem told.
+std::vector<std::unique_ptr<Engine::GameObject>> BuildScene(const std::string& path, Problems& out) {
     std::string error;
     auto build = Engine::SceneBuild::Open(path, false, error);
-    if (!build) return out.push_back({path, "", error});
+    if (!build) return out.push_back({path, "", error}), std::vector<std::unique_ptr<Engine::GameObject>>{};
     build->Step(1 << 30);
     if (!build->failed()) build->Resolve();
-    if (build->failed()) return out.push_back({path, "", build->error()});
-    auto roots = build->TakeRoots();
+    if (build->failed())
+        return out.push_back({path, "", build->error()}), std::vector<std::unique_ptr<Engine::GameObject>>{};
+    return build->TakeRoots();
+}
+
+void CheckLevel(const std::string& path, Problems& out) {
+    const size_t before = out.size();
+    auto roots = BuildScene(path, out);
+    if (out.size() != before) return;
     Engine::GameObject* level = nullptr;
     for (auto& r : roots)
         if (r->name() == "Level" && !level) level = r.get();
@@ -162,10 +176,41 @@ void CheckSettings(Problems& out) {
         out.push_back({GameSetting::kAssetPath, "", error});
 }
 
+// The scenes the game starts from: the launch scene with the framework object, and the base level.
+void CheckStartScenes(Problems& out) {
+    BuildScene(GameLauncher::kLaunchScene, out);
+    BuildScene(DRLevel::ScenePath("LevelBase"), out);
+}
+
+void CheckConfig(Problems& out) {
+    const std::string asset = AssetUtility::GetConfigAsset("DefaultConfig");
+    std::string text, error;
+    if (!Engine::Assets::ReadText(asset, text, error) || !GameEntry::Config().ParseData(text, error, asset))
+        out.push_back({asset, "", error});
+}
+
+// Physics and layers: lines of "file: what".
+void CheckProjectSettings(Problems& out) {
+    auto add = [&](const std::vector<std::string>& lines) {
+        for (const auto& line : lines) {
+            const size_t cut = line.find(": ");
+            if (cut == std::string::npos)
+                out.push_back({"ProjectSettings", "", line});
+            else
+                out.push_back({line.substr(0, cut), "", line.substr(cut + 2)});
+        }
+    };
+    add(Engine::LayerMask::SettingsProblems());
+    add(Engine::PhysicsWorld::SettingsProblems());
+}
+
 }  // namespace
 
 std::vector<AssetValidator::Problem> AssetValidator::Run() {
     Problems out;
+    CheckProjectSettings(out);
+    CheckStartScenes(out);
+    CheckConfig(out);
     CheckTables(out);
     CheckLevels(out);
     CheckDictionaries(out);

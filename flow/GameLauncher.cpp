@@ -1,5 +1,7 @@
 #include "flow/GameLauncher.h"
 
+#include "flow/LoadGuard.h"
+
 #include "flow/procedures/ProcedureInitResources.h"
 #include "flow/procedures/ProcedureLaunch.h"
 #include "flow/procedures/ProcedureMain.h"
@@ -21,6 +23,7 @@ const auto kLauncher = Engine::RegisterComponent<GameLauncher>("GameLauncher")
 
 void GameLauncher::Start() {
     using Framework::GameEntry;
+    Engine::World::Current().Service<LoadGuard>();
     for (auto& name : EntityGroups) GameEntry::Entity().AddEntityGroup(name);
     for (auto& g : UIGroups) GameEntry::UI().AddUIGroup(g.Name, g.Depth);
     std::vector<std::unique_ptr<Framework::Procedure>> procedures;

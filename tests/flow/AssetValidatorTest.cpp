@@ -67,4 +67,28 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
     EXPECT_EQ(problems.size(), 6u) << ::testing::PrintToString(problems);
 }
 
+TEST(AssetValidatorTest, StartScenesConfigAndProjectSettingsAreCheckedToo) {
+    const fs::path root = fs::temp_directory_path() / ("hole-validate-start-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::copy(HOLE_SOURCE_ASSETS, root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    Replace(root / "ProjectSettings/Layers.json", "\"8\"", "\"4294967304\"");  // 2^32 + 8 is not layer 8
+    Replace(root / "ProjectSettings/Physics.json", "[0, -9.81, 0]", "[0, -9.81]");
+    Replace(root / "GameMain/Scenes/Launch.scene", "{", "[");
+    std::ofstream(root / "GameMain/Scenes/Level/LevelBase.scene")
+        << R"({"objects":[{"name":"Sky","layer":4294967296}]})";
+    std::ofstream(root / "GameMain/Configs/DefaultConfig.txt", std::ios::app) << "\tGame.Speed\t3\n";
+    const auto problems = Check(root);
+    fs::remove_all(root);
+    const std::vector<std::string> expected = {
+        "ProjectSettings/Layers.json: layer '4294967304' must be a number 0..31 with a name.",
+        "ProjectSettings/Physics.json: gravity must be [x, y, z].",
+        "Assets/GameMain/Scenes/Launch.scene: not valid JSON (",
+        "Assets/GameMain/Scenes/Level/LevelBase.scene: Sky: layer: unknown layer 4294967296",
+        "Assets/GameMain/Configs/DefaultConfig.txt:5: a config row has 4 columns",
+    };
+    ASSERT_GE(problems.size(), expected.size()) << ::testing::PrintToString(problems);
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(problems[i].starts_with(expected[i])) << problems[i];
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/engine/scene/Assets.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -67,36 +68,42 @@ std::shared_ptr<const nlohmann::ordered_json> Assets::ReadJson(std::string_view 
 
 namespace {
 
+constexpr const char* kLayerSettings = "ProjectSettings/Layers.json";
+
+// The layer names of the project settings over the built-in ones; every problem into `errors`.
+void ReadLayerNames(std::string (&names)[32], std::vector<std::string>& errors) {
+    names[0] = "Default";
+    names[1] = "TransparentFX";
+    names[2] = "Ignore Raycast";
+    names[4] = "Water";
+    names[5] = "UI";
+    if (!Assets::Exists(kLayerSettings)) return;
+    std::string error;
+    auto json = Assets::ReadJson(kLayerSettings, error);
+    if (!json) return errors.push_back(error);
+    auto it = json->is_object() ? json->find("layers") : json->end();
+    if (it == json->end() || !it->is_object())
+        return errors.push_back(std::string(kLayerSettings) +
+                                ": expected { \"layers\": { \"8\": \"Name\", ... } }");
+    for (auto& [key, value] : it->items()) {
+        int index = -1;
+        const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
+        if (ec != std::errc() || end != key.data() + key.size() || index < 0 || index > 31 ||
+            !value.is_string()) {
+            errors.push_back(Text::Format("{0}: layer '{1}' must be a number 0..31 with a name.",
+                                          kLayerSettings, Json::Printable(key)));
+            continue;
+        }
+        names[index] = value.get<std::string>();
+    }
+}
+
 class LayerNames : public WorldService {
 public:
     explicit LayerNames(World&) {
-        names[0] = "Default";
-        names[1] = "TransparentFX";
-        names[2] = "Ignore Raycast";
-        names[4] = "Water";
-        names[5] = "UI";
-        std::string error;
-        if (!Assets::Exists("ProjectSettings/Layers.json")) return;
-        auto json = Assets::ReadJson("ProjectSettings/Layers.json", error);
-        if (!json) {
-            Log::Error("{0}", error);
-            return;
-        }
-        if (auto it = json->find("layers"); it != json->end() && it->is_object()) {
-            for (auto& [key, value] : it->items()) {
-                int index = -1;
-                try {
-                    index = std::stoi(key);
-                } catch (...) {
-                }
-                if (index < 0 || index > 31 || !value.is_string()) {
-                    Log::Error("ProjectSettings/Layers.json: layer '{0}' must be a number 0..31 with a name.",
-                               key);
-                    continue;
-                }
-                names[index] = value.get<std::string>();
-            }
-        }
+        std::vector<std::string> errors;
+        ReadLayerNames(names, errors);
+        for (auto& e : errors) Log::Error("{0}", e);
     }
     std::string names[32];
 };
@@ -113,6 +120,13 @@ int LayerMask::NameToLayer(std::string_view name) {
 std::string LayerMask::LayerToName(int layer) {
     if (layer < 0 || layer > 31) return "";
     return World::Current().Service<LayerNames>().names[layer];
+}
+
+std::vector<std::string> LayerMask::SettingsProblems() {
+    std::string names[32];
+    std::vector<std::string> errors;
+    ReadLayerNames(names, errors);
+    return errors;
 }
 
 uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
