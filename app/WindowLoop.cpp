@@ -8,6 +8,7 @@
 
 #include "app/GameStart.h"
 #include "app/LoadFailureNotice.h"
+#include "app/SanitizerSupport.h"
 #include "platform/audio/MixerSoundBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
@@ -77,11 +78,15 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
             if (screenshot) frames = std::max(frames, i + 1);
         }
         if (screenshot && i == frames) {
-            if (!WriteScreenshot(*renderer, _o.screenshot, i)) return Outcome::Failed;
+            if (!WriteScreenshot(*renderer, _o.screenshot, i)) {
+                SanitizerSupport::KeepLibrariesLoaded();
+                return Outcome::Failed;
+            }
             break;
         }
         window->Swap();
     }
+    SanitizerSupport::KeepLibrariesLoaded();  // before the window takes the driver's modules down
     if (failure.empty()) return Outcome::Finished;
     error = failure;
     return Outcome::LoadFailed;

@@ -1,6 +1,7 @@
 #include "tools/LevelRecipe.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace Tools {
 
@@ -16,16 +17,24 @@ struct Fail {
 
 // --- reading the recipe ---
 
+// Metres on the ground: anything a float holds with room to spare.
 float Num(const Json& j, const char* what) {
-    if (!j.is_number()) throw Fail{std::string(what) + ": expected a number"};
-    return j.get<float>();
+    if (!j.is_number() || !(std::fabs(j.get<double>()) <= 1e6))
+        throw Fail{std::string(what) + ": expected a number from -1e6 to 1e6"};
+    return static_cast<float>(j.get<double>());
 }
+
+// A level holds a few hundred collections; a recipe past this is a mistake, not a level.
+constexpr int64_t kMaxCollections = 5000;
 
 int Count(const Json& j, const char* key, const char* what) {
     auto it = j.find(key);
-    if (it == j.end() || !it->is_number_integer() || it->get<int>() < 1)
-        throw Fail{std::string(what) + "." + key + ": expected a whole number of at least 1"};
-    return it->get<int>();
+    if (it == j.end() || !it->is_number_integer() || it->get<int64_t>() < 1 ||
+        (it->is_number_unsigned() ? it->get<uint64_t>() > uint64_t(kMaxCollections)
+                                  : it->get<int64_t>() > kMaxCollections))
+        throw Fail{std::string(what) + "." + key + ": expected a whole number from 1 to " +
+                   std::to_string(kMaxCollections)};
+    return static_cast<int>(it->get<int64_t>());
 }
 
 std::pair<float, float> Pair(const Json& j, const char* key, const char* what) {
@@ -82,6 +91,8 @@ std::vector<std::pair<float, float>> Layout(const Json& group, const std::string
         const auto [dx, dz] = Pair(*g, "step", (where + ".grid").c_str());
         const int cols = Count(*g, "cols", (where + ".grid").c_str()),
                   rows = Count(*g, "rows", (where + ".grid").c_str());
+        if (int64_t(cols) * rows > kMaxCollections)
+            throw Fail{where + ".grid: more than " + std::to_string(kMaxCollections) + " collections"};
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) points.emplace_back(x0 + c * dx, z0 + r * dz);
     } else if (auto g = group.find("ring"); g != group.end()) {
@@ -108,7 +119,8 @@ std::vector<std::pair<float, float>> Layout(const Json& group, const std::string
 
 Json Level(const Json& recipe) {
     if (!recipe.is_object()) throw Fail{"a recipe is a JSON object"};
-    const auto [width, length] = Pair(recipe, "size", "recipe");
+    const auto size = Pair(recipe, "size", "recipe");
+    const float width = size.first, length = size.second;  // plain names, for the lambdas below
     if (width < 4 || length < 10) throw Fail{"size: at least [4, 10]"};
     const std::string ground = Colour(recipe, "ground", "#9EDB6E");
     const std::string wall = Colour(recipe, "wall", "#FFFFFF");
@@ -179,7 +191,11 @@ Json Level(const Json& recipe) {
         auto t = g.find("template");
         if (t == g.end() || !t->is_string())
             throw Fail{where + ".template: expected a collection template name"};
-        for (auto [x, z] : Layout(g, where)) {
+        const auto points = Layout(g, where);
+        if (n + int64_t(points.size()) > kMaxCollections)
+            throw Fail{where + ": the level would hold more than " + std::to_string(kMaxCollections) +
+                       " collections"};
+        for (auto [x, z] : points) {
             if (std::abs(x) > half - 0.5f || z < 0.5f || z > length - 0.5f)
                 throw Fail{where + ": a collection at [" + std::to_string(x) + ", " + std::to_string(z) +
                            "] lies outside the level"};

@@ -51,9 +51,14 @@ RavSDKPlugSettings RavSDKPlugSettings::Load(const std::filesystem::path& file) {
     }
     std::stringstream text;
     text << in.rdbuf();
+    return Parse(text.str(), file);
+}
+
+RavSDKPlugSettings RavSDKPlugSettings::Parse(std::string_view text, const std::filesystem::path& file) {
+    RavSDKPlugSettings s;
     Json::Value j;
     std::string reason;
-    if (!Json::Read(text.str(), j, reason, kLimits)) {
+    if (!Json::Read(text, j, reason, kLimits)) {
         Engine::Log::Error("{0}: not valid JSON ({1}); the plug-in runs with its defaults.", file.string(),
                            reason);
         return s;

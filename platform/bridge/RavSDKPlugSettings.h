@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/json/JsonText.h"
 
@@ -39,6 +40,8 @@ struct RavSDKPlugSettings {
     // one that is not a JSON object, or a member of the wrong type, is logged with the file and member
     // and the rest still applies.
     static RavSDKPlugSettings Load(const std::filesystem::path& file);
+    // The same for the file's text; `file` names it in the log.
+    static RavSDKPlugSettings Parse(std::string_view text, const std::filesystem::path& file);
 };
 
 }  // namespace Bridge

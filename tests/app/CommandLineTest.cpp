@@ -123,6 +123,32 @@ TEST(CommandLine, ABrokenAssetEndsAHeadlessRunWithItsFileAndStatusThree) {
         "parsing '1e999' at byte 25)\n");
 }
 
+// Drawn offscreen, as a window would draw it: a good run ends with 0 (in sanitizer builds this is also
+// the check that the GL driver's leaks are suppressed and the run does not hang in the driver); a broken
+// asset still writes the picture, which shows the notice, and ends with 3.
+TEST(CommandLine, AScreenshotRunEndsCleanlyAndABrokenAssetShowsItsNoticeAndEndsWithThree) {
+    Folder scratch;
+    const fs::path shot = scratch.path / "shot.png";
+    const Outcome good = Hole({"--screenshot", shot.string(), "--at-frame", "30", "--data-dir",
+                               (scratch.path / "data").string(), "--log-level", "none"},
+                              scratch.path);
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_GT(fs::file_size(shot), 1000u);
+
+    const fs::path assets = scratch.path / "assets";
+    fs::copy(HOLE_SOURCE_ASSETS, assets, fs::copy_options::recursive);
+    fs::remove(assets / "GameMain/Entities/Player.prefab");
+    fs::remove(shot);
+    const Outcome broken =
+        Hole({"--screenshot", shot.string(), "--at-frame", "300", "--assets", assets.string(), "--data-dir",
+              (scratch.path / "data2").string(), "--log-level", "none"},
+             scratch.path);
+    EXPECT_EQ(broken.status, 3);
+    EXPECT_NE(broken.err.find("hole: cannot go on: "), std::string::npos) << broken.err;
+    EXPECT_NE(broken.err.find("Assets/GameMain/Entities/Player.prefab: file not found"), std::string::npos);
+    EXPECT_TRUE(fs::exists(shot));
+}
+
 TEST(CommandLine, ValidateTakesItsOptionsAfterTheSubcommand) {
     Folder scratch;
     const fs::path assets = scratch.path / "assets";

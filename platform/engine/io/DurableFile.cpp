@@ -90,11 +90,14 @@ bool DurableFile::Save(std::string_view text, std::string& error) {
         return false;
     }
     // The old file becomes the backup; from here until the next rename a crash leaves the backup (the
-    // last acknowledged save) for the load to fall back on. Another process may have moved it a moment
-    // ago: then there is nothing to keep.
-    if (Exists(_file) && !_ops->Rename(_file, backupPath()) && Exists(_file)) {
-        error = "cannot keep the backup " + backupPath().string();
-        return false;
+    // last acknowledged save) for the load to fall back on. Another process saving the same file may
+    // have moved it a moment ago (the rename finds nothing): then there is nothing to keep.
+    if (Exists(_file)) {
+        errno = 0;
+        if (!_ops->Rename(_file, backupPath()) && errno != ENOENT) {
+            error = "cannot keep the backup " + backupPath().string();
+            return false;
+        }
     }
     if (!_ops->Rename(tmp, _file)) {
         error = "cannot rename " + tmp.string() + " to " + _file.string();

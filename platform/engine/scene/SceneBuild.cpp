@@ -310,8 +310,10 @@ bool SceneBuild::AddComponents(GameObject& go, const Json& list, LoadContext& ct
         if (!desc) return Fail(ctx, "unknown component type '" + typeName + "'");
         Component* c = nullptr;
         if (mayReuse) {
-            for (auto& existing : go.components())
-                if (std::type_index(typeid(*existing)) == desc->type) c = existing.get();
+            for (auto& existing : go.components()) {
+                Component& e = *existing;
+                if (std::type_index(typeid(e)) == desc->type) c = &e;
+            }
         }
         if (!c) {
             if (!desc->add) return Fail(ctx, "component type '" + typeName + "' cannot be added (abstract)");
