@@ -25,7 +25,7 @@ float Num(const Json& j, const char* what) {
 }
 
 // A level holds a few hundred collections; a recipe past this is a mistake, not a level.
-constexpr int64_t kMaxCollections = 5000;
+constexpr int64_t kMaxCollections = 2000;
 
 int Count(const Json& j, const char* key, const char* what) {
     auto it = j.find(key);
