@@ -22,6 +22,11 @@ Engine::WorldOptions GameStart::WorldOptionsFor(const Options& o, int screenWidt
     return wo;
 }
 
+void GameStart::ApplyHostFacts(const Options& o) {
+    if (o.language == "en") Engine::Application::SetSystemLanguage(Engine::SystemLanguage::English);
+    if (o.language == "zh") Engine::Application::SetSystemLanguage(Engine::SystemLanguage::ChineseSimplified);
+}
+
 std::shared_ptr<Engine::AsyncOperation> GameStart::LoadLaunchScene() {
     return Engine::SceneManager::LoadSceneAsync(KivGF::GameLauncher::kLaunchScene);
 }

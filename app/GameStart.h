@@ -11,6 +11,9 @@
 class GameStart {
 public:
     static Engine::WorldOptions WorldOptionsFor(const Options& o, int screenWidth, int screenHeight);
+    // What the command line says of the device the game starts on (its language), for the world just
+    // made.
+    static void ApplyHostFacts(const Options& o);
     static std::shared_ptr<Engine::AsyncOperation> LoadLaunchScene();
     // The first load the game cannot go on without that failed, the launch scene's included; empty while
     // none has.

@@ -11,6 +11,10 @@ struct Options {
     std::string logLevel = "info";
     uint64_t seed = 1;
     std::string screenshot;  // a PNG to write, then exit
-    int atFrame = 1;         // the frame the screenshot shows, counting from 1
+    int atFrame = 0;         // the frame the screenshot shows, counting from 1; 0: the stage's, else 1
     int windowWidth = 540, windowHeight = 960;
+    std::string input;     // a scripted input file to play (fingers and keys by frame)
+    std::string report;    // a JSON file to write at exit: where the run stands
+    std::string show;      // a screen stage to steer to (for screenshots), see app/ScreenStage.h
+    std::string language;  // the device language the game starts with: "en" or "zh"; empty: the host's
 };

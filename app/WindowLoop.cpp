@@ -7,10 +7,15 @@
 #include <cstdlib>
 
 #include "app/GameStart.h"
+#include "app/InputScript.h"
 #include "app/LoadFailureNotice.h"
+#include "app/RunReport.h"
 #include "app/SanitizerSupport.h"
+#include "app/ScreenStage.h"
 #include "platform/audio/MixerSoundBackend.h"
+#include "platform/bridge/AdPlaceholders.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -37,6 +42,21 @@ bool WriteScreenshot(const Render::GlRenderer& renderer, const std::string& file
     return true;
 }
 
+// The ad placeholders drawn over the game take the mouse first, as a phone's ad screen takes the touch.
+std::unique_ptr<Render::SdlInput> InputUnderAds() {
+    auto input = std::make_unique<Render::SdlInput>();
+    input->SetCover({[](glm::vec2 p) {
+                         auto ads = Bridge::AdPlaceholders::Current();
+                         const glm::vec2 screen(Engine::Screen::width(), Engine::Screen::height());
+                         return ads && ads->Press(p, screen);
+                     },
+                     [] {
+                         auto ads = Bridge::AdPlaceholders::Current();
+                         return ads && ads->covering();
+                     }});
+    return input;
+}
+
 }  // namespace
 
 WindowLoop::Outcome WindowLoop::Run(std::string& error) {
@@ -50,6 +70,7 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
 
     Engine::World world(GameStart::WorldOptionsFor(_o, window->drawableSize().x, window->drawableSize().y));
     Engine::Log::OpenFile(world.dataDir() / "hole.log");
+    GameStart::ApplyHostFacts(_o);
     Engine::Log::Info("Window {0}x{1}: {2}", window->drawableSize().x, window->drawableSize().y,
                       window->description());
     auto renderer = Render::GlRenderer::Create(window->gl(), error);
@@ -58,13 +79,35 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
         return Outcome::Failed;
     }
     renderer->Attach(world);
-    world.SetInputBackend(std::make_unique<Render::SdlInput>());
+    // A scripted run plays its script instead of the mouse, the same way it plays headless.
+    std::unique_ptr<InputScript> script;
+    Engine::ScriptedInput* fingers = nullptr;
+    const ScreenStage* stage = _o.show.empty() ? nullptr : ScreenStages::Find(_o.show);
+    ScreenStageContext staging;
+    staging.screen = glm::vec2(window->drawableSize());
+    if (stage) {
+        auto backend = std::make_unique<Engine::ScriptedInput>();
+        staging.fingers = backend.get();
+        world.SetInputBackend(std::move(backend));
+    } else if (!_o.input.empty()) {
+        script = InputScript::Load(_o.input, error);
+        if (!script) return Outcome::Failed;
+        script->SetScale({static_cast<float>(_o.windowWidth), static_cast<float>(_o.windowHeight)},
+                         glm::vec2(window->drawableSize()));
+        auto backend = std::make_unique<Engine::ScriptedInput>();
+        fingers = backend.get();
+        world.SetInputBackend(std::move(backend));
+    } else {
+        world.SetInputBackend(InputUnderAds());
+    }
     // A screenshot run is silent; a played one uses the sound device when there is one.
     if (!screenshot) Framework::GameEntry::Sound().SetBackend(Audio::MixerSoundBackend::OpenOrSilence());
     world.RunLoadHooks();
     auto load = GameStart::LoadLaunchScene();
 
-    int frames = screenshot ? std::max(_o.atFrame, 1) : _o.frames;
+    const int shotFrame = _o.atFrame > 0 ? _o.atFrame : stage ? stage->readyFrame : 1;
+    int frames = screenshot ? shotFrame : _o.frames;
+    int played = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     std::string failure;
     for (int i = 1; (frames < 0 || i <= frames) && !Engine::Application::quitRequested(); ++i) {
@@ -72,7 +115,12 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
         const double real =
             static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
-        world.Frame(screenshot ? kScreenshotFrameSeconds : std::min(real, kLongestFrameSeconds));
+        if (script) script->Apply(i, *fingers);
+        if (stage) stage->step(i, staging);
+        // A scripted run keeps the fixed frame time, so it plays the same as headless.
+        const bool fixed = screenshot || script || stage;
+        world.Frame(fixed ? kScreenshotFrameSeconds : std::min(real, kLongestFrameSeconds));
+        played = i;
         if (failure.empty() && !(failure = GameStart::LoadFailure(*load)).empty()) {
             LoadFailureNotice::Show(failure);  // drawn from the next frame on
             if (screenshot) frames = std::max(frames, i + 1);
@@ -87,7 +135,11 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
         window->Swap();
     }
     SanitizerSupport::KeepLibrariesLoaded();  // before the window takes the driver's modules down
-    if (failure.empty()) return Outcome::Finished;
-    error = failure;
-    return Outcome::LoadFailed;
+    if (!failure.empty()) {
+        error = failure;
+        return Outcome::LoadFailed;
+    }
+    if (!screenshot && !_o.report.empty() && !RunReport::Write(_o.report, played, error))
+        return Outcome::Failed;
+    return Outcome::Finished;
 }

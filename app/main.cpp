@@ -1,20 +1,26 @@
 // hole: the game, in a window or headless.
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "app/ExitCode.h"
 #include "app/GameStart.h"
+#include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/QuitSignals.h"
+#include "app/RunReport.h"
+#include "app/ScreenStage.h"
 #include "app/WindowLoop.h"
 #include "flow/AssetValidator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/io/Log.h"
 #include "platform/json/JsonText.h"
 #include "platform/render/FrameRenderer.h"
@@ -29,31 +35,63 @@ bool HasDisplay() {
     return false;
 }
 
+// Frames a scripted run goes on after the script's last event, so its effects play out.
+constexpr int kFramesAfterScript = 120;
+
+bool WriteReport(const Options& o, int frames) {
+    if (o.report.empty()) return true;
+    std::string error;
+    if (RunReport::Write(o.report, frames, error)) return true;
+    std::fprintf(stderr, "hole: %s\n", error.c_str());
+    return false;
+}
+
 int RunHeadless(const Options& o) {
     Engine::World world(GameStart::WorldOptionsFor(o, 1080, 1920));
     Engine::Log::OpenFile(world.dataDir() / "hole.log");
+    GameStart::ApplyHostFacts(o);
     Render::NullRenderer renderer;
     renderer.Attach(world);
+    std::unique_ptr<InputScript> script;
+    Engine::ScriptedInput* fingers = nullptr;
+    if (!o.input.empty()) {
+        std::string error;
+        script = InputScript::Load(o.input, error);
+        if (!script) {
+            std::fprintf(stderr, "hole: %s\n", error.c_str());
+            return Code(ExitCode::BadOption);
+        }
+        script->SetScale({static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)},
+                         {1080, 1920});
+        auto backend = std::make_unique<Engine::ScriptedInput>();
+        fingers = backend.get();
+        world.SetInputBackend(std::move(backend));
+    }
     world.RunLoadHooks();
     auto load = GameStart::LoadLaunchScene();
-    const int frames = o.frames >= 0 ? o.frames : 600;
+    const int frames = o.frames >= 0 ? o.frames : script ? script->LastFrame() + kFramesAfterScript : 600;
+    int played = 0;
     QuitSignals::Install();
-    for (int i = 0; i < frames && !Engine::Application::quitRequested(); ++i) {
+    for (int i = 1; i <= frames && !Engine::Application::quitRequested(); ++i) {
+        if (script) script->Apply(i, *fingers);
         world.Frame(kFrameSeconds);
+        played = i;
         if (const std::string failure = GameStart::LoadFailure(*load); !failure.empty()) {
             std::fprintf(stderr, "hole: cannot go on: %s\n", failure.c_str());
+            WriteReport(o, played);
             return Code(ExitCode::BrokenAsset);
         }
         if (QuitSignals::Received()) {
             Engine::Log::Info("Quit signal: saving and ending the run.");
-            return Code(ExitCode::Ok);  // the world's end saves what is unsaved
+            break;  // the world's end saves what is unsaved
         }
     }
-    if (!load->isDone) {
+    const bool reported = WriteReport(o, played);
+    if (!load->isDone && !QuitSignals::Received()) {
         std::fprintf(stderr, "hole: the launch scene did not finish loading in %d frames\n", frames);
         return Code(ExitCode::Failed);
     }
-    return Code(ExitCode::Ok);
+    return Code(reported ? ExitCode::Ok : ExitCode::Failed);
 }
 
 int RunWindowed(const Options& o) {
@@ -112,6 +150,14 @@ bool ParseWhole(const std::string& text, uint64_t lo, uint64_t hi, uint64_t& out
     return true;
 }
 
+// Screenshots are written as PNG only: any other extension would name a PNG as something it is not.
+std::string CheckPngName(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png" ? ""
+                         : "the screenshot is a PNG: give a file name ending in .png, not '" + path + "'";
+}
+
 bool ParseWindowSize(const std::string& text, Options& o) {
     const size_t x = text.find_first_of("xX");
     uint64_t w = 0, h = 0;
@@ -144,11 +190,9 @@ std::string Check(const CLI::App& app, const RawOptions& raw, Options& o) {
                    raw.atFrame + "'";
         o.atFrame = static_cast<int>(v);
     }
-    if (app.count("--seed")) {
-        if (!ParseWhole(raw.seed, 0, UINT64_MAX, o.seed))
-            return "--seed wants a whole number from 0 to " + std::to_string(UINT64_MAX) + ", got '" +
-                   raw.seed + "'";
-    }
+    if (app.count("--seed") && !ParseWhole(raw.seed, 0, UINT64_MAX, o.seed))
+        return "--seed wants a whole number from 0 to " + std::to_string(UINT64_MAX) + ", got '" + raw.seed +
+               "'";
     if (app.count("--data-dir") && o.dataDir.empty()) return "--data-dir wants a folder, got ''";
     if (!raw.window.empty() && !ParseWindowSize(raw.window, o))
         return "--window wants WxH between 64 and 8192, like 720x1280; got '" + raw.window + "'";
@@ -175,11 +219,23 @@ int main(int argc, char** argv) {
     app.add_option("--seed", raw.seed, "Seed of the random sources, 0 to 2^64-1");
     auto* shot =
         app.add_option("--screenshot", o.screenshot, "Write a PNG of one frame and exit (no display needed)")
-            ->excludes(headless);
-    app.add_option("--at-frame", raw.atFrame, "The frame the screenshot shows, from 1 (default 1)")
+            ->excludes(headless)
+            ->check(CLI::Validator(CheckPngName, "FILE.png"));
+    app.add_option("--at-frame", raw.atFrame,
+                   "The frame the screenshot shows, from 1 (default: the --show stage's, else 1)")
         ->needs(shot);
     app.add_option("--window", raw.window, "Window size in points, WxH (default 540x960)")
         ->excludes(headless);
+    app.add_option("--input", o.input, "Play a scripted input file: fingers and keys by frame (see README)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--report", o.report, "At exit, write where the run stands as JSON to this file");
+    std::string stages;
+    for (const std::string& n : ScreenStages::Names()) stages += (stages.empty() ? "" : ", ") + n;
+    app.add_option("--show", o.show, "Steer to a screen for a screenshot: " + stages)
+        ->check(CLI::IsMember(ScreenStages::Names()))
+        ->excludes(headless);
+    app.add_option("--language", o.language, "The device language to start with: en or zh")
+        ->check(CLI::IsMember({"en", "zh"}));
     // The options of the game may follow the subcommand as well: `hole validate --assets DIR`.
     auto* validate =
         app.add_subcommand("validate", "Check the asset folder against what the game needs")->fallthrough();

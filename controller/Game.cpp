@@ -21,7 +21,7 @@ void Game::Update() {
     if (!_loggedAny || Fsm->CurrentStateKey() != _loggedState) {
         _loggedAny = true;
         _loggedState = Fsm->CurrentStateKey();
-        Engine::Log::Info("Game flow is in '{0}'.", ToString(_loggedState));
+        Engine::Log::Debug("Game flow is in '{0}'.", ToString(_loggedState));
     }
 }
 

@@ -65,7 +65,4 @@ private:
     bool _loggedAny = false;
 };
 
-// The flow's optional game modes; the flow never creates one.
-enum class GameFinish { None = 0, Success = 1, Fail = 2 };
-
 }  // namespace KivGF

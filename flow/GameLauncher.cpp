@@ -18,13 +18,15 @@ const auto kGroup = Engine::RegisterStruct<UIGroupSetting>()
                         .Field("Depth", &UIGroupSetting::Depth);
 const auto kLauncher = Engine::RegisterComponent<GameLauncher>("GameLauncher")
                            .Field("EntityGroups", &GameLauncher::EntityGroups)
-                           .Field("UIGroups", &GameLauncher::UIGroups);
+                           .Field("UIGroups", &GameLauncher::UIGroups)
+                           .Field("UIFormInstanceRoot", &GameLauncher::UIFormInstanceRoot);
 }  // namespace
 
 void GameLauncher::Start() {
     using Framework::GameEntry;
     Engine::World::Current().Service<LoadGuard>();
     for (auto& name : EntityGroups) GameEntry::Entity().AddEntityGroup(name);
+    if (Engine::Transform* canvas = UIFormInstanceRoot.Get()) GameEntry::UI().SetInstanceRoot(canvas);
     for (auto& g : UIGroups) GameEntry::UI().AddUIGroup(g.Name, g.Depth);
     std::vector<std::unique_ptr<Framework::Procedure>> procedures;
     procedures.push_back(std::make_unique<ProcedureLaunch>());

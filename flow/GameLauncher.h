@@ -1,10 +1,12 @@
 #pragma once
-// On the launch scene's framework object: the entity and UI groups the game uses and the start of the
-// procedure chain (launch, splash, resources, preload, main).
+// On the launch scene's framework object: the entity and UI groups the game uses, the canvas the forms
+// are drawn on, and the start of the procedure chain (launch, splash, resources, preload, main).
 #include <string>
 #include <vector>
 
 #include "platform/engine/object/Component.h"
+#include "platform/engine/object/Object.h"
+#include "platform/engine/object/Transform.h"
 
 namespace KivGF {
 
@@ -20,6 +22,8 @@ public:
 
     std::vector<std::string> EntityGroups{"Player", "Default", "Effect", "UIEntity"};
     std::vector<UIGroupSetting> UIGroups{{"Default", 0}};
+    // The UI canvas the forms are drawn on; none keeps them under the framework's own object.
+    Engine::Ref<Engine::Transform> UIFormInstanceRoot;
 
     void Start() override;
 };

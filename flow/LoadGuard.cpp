@@ -2,9 +2,11 @@
 
 #include "platform/engine/Application.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/framework/LoadConfigFailureEventArgs.h"
+#include "platform/framework/LoadDataTableFailureEventArgs.h"
+#include "platform/framework/LoadDictionaryFailureEventArgs.h"
+#include "platform/framework/LoadSceneFailureEventArgs.h"
 #include "platform/framework/OpenUIFormFailureEventArgs.h"
-#include "platform/framework/ReadDataEventArgs.h"
-#include "platform/framework/SceneEventArgs.h"
 #include "platform/framework/ShowEntityFailureEventArgs.h"
 
 namespace KivGF {

@@ -1,19 +1,31 @@
 #pragma once
-// The bridge at the end of a level: where the hole starts its crossing, where it lands in the next
-// level, and the pieces that grow one after another when the way opens.
+// The bridge at the end of a level: where the hole starts its crossing ("BridgeStart"), where it lands
+// in the next level ("BridgeEnd"), and the pieces (children of "BridgeItems") that grow one after
+// another when the way opens. The three are direct children of the bridge's object.
+#include <vector>
+
 #include "platform/engine/object/Component.h"
+#include "platform/engine/object/Object.h"
+
+namespace Engine {
+class Transform;
+}
 
 namespace KivGF {
 
 class Bridge : public Engine::Component {
 public:
-    Engine::Transform* StartPoint = nullptr;
-    Engine::Transform* EndPoint = nullptr;
-    Engine::Transform* Items = nullptr;  // the pieces, in order
+    Engine::Transform* StartPoint() const { return _startPoint.Get(); }
+    Engine::Transform* EndPoint() const { return _endPoint.Get(); }
 
-    // Shows the pieces one after another over `seconds`.
+    void Awake() override;
+    // Piece i of n grows to full size over seconds / n, starting at i × seconds / n.
     void ShowAnim(float seconds);
-    float showAnimSeconds = -1;  // the last ShowAnim's duration; -1 before any
+
+private:
+    Engine::Ref<Engine::Transform> _startPoint;
+    Engine::Ref<Engine::Transform> _endPoint;
+    std::vector<Engine::Ref<Engine::Transform>> _items;
 };
 
 }  // namespace KivGF

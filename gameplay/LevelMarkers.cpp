@@ -1,12 +1,10 @@
 // Registration of the level's marker components, so level scenes can place them.
-#include "gameplay/Collector.h"
 #include "gameplay/PlayerBornPosition.h"
 #include "gameplay/Upgrader.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 
 namespace KivGF {
 namespace {
-const auto kCollector = Engine::RegisterComponent<Collector>("Collector");
 const auto kUpgrader = Engine::RegisterComponent<Upgrader>("Upgrader");
 const auto kBorn = Engine::RegisterComponent<PlayerBornPosition>("PlayerBornPosition");
 }  // namespace

@@ -1,40 +1,63 @@
 #pragma once
-// The entity the joystick moves; the hole follows it. Here: what the level flow asks of it (lock and
-// unlock, place, and tell whoever follows that it moved).
+// The invisible body the joystick drives over the ground; the hole and the camera follow it. Any push
+// of the stick moves it at full speed (its upgraded speed, + 4 while the hole is full); locked, it
+// stands still and is kinematic, so the flow can carry it over the bridge.
+#include <glm/glm.hpp>
+
 #include "controller/IScaleIncreaseTarget.h"
 #include "gameplay/Entity.h"
 #include "platform/engine/object/Delegate.h"
-
-#include <glm/glm.hpp>
+#include "platform/engine/object/Object.h"
+#include "platform/framework/EventPool.h"
 
 namespace Engine {
+class Rigidbody;
 class Transform;
-}
+}  // namespace Engine
 
 namespace KivGF {
 
+class Joystick;
+
 class MoverEntity : public Entity, public IScaleIncreaseTarget {
 public:
-    // Raised with the mover's transform after it moved.
+    // Raised with the mover's transform after it moved (after every frame's updates).
     Engine::MulticastDelegate<Engine::Transform&> MoverTransformUpdateEvent;
+    float SpeedAppend = 0;  // the hole sets 4 while it is full
 
     bool StopMove() const { return _stopMove; }
-    void SetStopMove(bool stop) { _stopMove = stop; }
-    // Places the mover and tells its followers at once.
+    // Locking keeps the direction already set; it applies again once the lock is lifted.
+    void SetStopMove(bool stop);
+    void Move(float x, float z);
+    // Places the body at once and tells the followers at once.
     void SetPosition(const glm::vec3& position);
-    void IncreaseScale(float scale) override { _scaleIncrease = scale; }
-    float ScaleIncreaseValue() const { return _scaleIncrease; }
+    void SetParent(Engine::Transform* parent);
+    void SetSpeed(float speed) { _speed = speed; }
+    float Speed() const { return _speed; }
+    const glm::vec3& MoveDir() const { return _moveDir; }
+    void SetScale(float s);
+    void IncreaseScale(float scale) override;
 
-    // Movement by others (the flow's tweens): followers hear of it once a frame.
+    void Awake() override;
+    void FixedUpdate() override;
     void LateUpdate() override;
 
 protected:
     void OnShow(const Framework::UserDataPtr& userData) override;
+    void OnHide(bool isShutdown, const Framework::UserDataPtr& userData) override;
 
 private:
+    void OnJoystickMove(Joystick& joystick, glm::vec2 direction);
+    void OnJoystickUp(Joystick& joystick);
+    void OnUpgradeLevelChanged(const void* sender, const Framework::GameEventArgs& e);
+
+    Engine::Ref<Engine::Rigidbody> _rigidbody;
+    float _speed = 2;  // replaced on show by the speed upgrade's value
     bool _stopMove = false;
-    float _scaleIncrease = 1;
-    uint64_t _lastStamp = 0;
+    glm::vec3 _moveDir{0.f};
+    Engine::Ref<Engine::Transform> _originalParent;
+    bool _subscribed = false;
+    Framework::EventSubscription _upgradeChanged;  // while shown
 };
 
 }  // namespace KivGF

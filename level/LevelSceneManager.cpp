@@ -2,7 +2,10 @@
 
 #include "platform/engine/io/Log.h"
 #include "platform/framework/GameEntry.h"
-#include "platform/framework/SceneEventArgs.h"
+#include "platform/framework/LoadSceneFailureEventArgs.h"
+#include "platform/framework/LoadSceneSuccessEventArgs.h"
+#include "platform/framework/LoadSceneUpdateEventArgs.h"
+#include "platform/framework/UnloadSceneSuccessEventArgs.h"
 
 namespace KivGF {
 

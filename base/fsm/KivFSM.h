@@ -2,6 +2,7 @@
 // A small finite-state machine, separate from the framework's procedures: one current state receives the
 // per-frame update and the events fired at the machine; a string-keyed data store rides along.
 // Main thread only.
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -98,11 +99,15 @@ public:
     void Shutdown() {
         if (_currentState) _currentState->OnExit(*_owner, *this, true);
         for (auto& [key, state] : _states) state->OnDestroy(*_owner, *this);
-        _retired.clear();
-        for (auto& entry : _states) _retired.push_back(std::move(entry.second));  // the pointers stay valid
+        for (auto& entry : _states) _retired.push_back(std::move(entry.second));
         _states.clear();
         _globalStates.clear();
         _data.clear();
+        // The current and the last state stay reachable after a shutdown (a second one exits the current
+        // state again), so a retired state is freed only once neither pointer names it.
+        std::erase_if(_retired, [this](const std::unique_ptr<State>& s) {
+            return s.get() != _currentState && s.get() != _lastState;
+        });
     }
 
 private:

@@ -38,6 +38,7 @@ struct AssetPriority {
     static constexpr int SoundAsset = 30;
     static constexpr int UIFormAsset = 50;
     static constexpr int UISoundAsset = 30;
+    // Kinds this game never loads; they belong to the shared table all the same.
     static constexpr int MyAircraftAsset = 90;
     static constexpr int AircraftAsset = 80;
     static constexpr int ThrusterAsset = 30;
@@ -45,7 +46,7 @@ struct AssetPriority {
     static constexpr int ArmorAsset = 30;
     static constexpr int BulletAsset = 80;
     static constexpr int AsteroiAsset = 80;
-    static constexpr int EffectAsset = 80;
+    static constexpr int EffectAsset = 80;  // the collect effects
 };
 
 }  // namespace KivGF::Constant

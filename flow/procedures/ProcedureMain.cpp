@@ -1,5 +1,7 @@
 #include "flow/procedures/ProcedureMain.h"
 
+#include "platform/framework/GameEntry.h"
+
 #include "controller/Game.h"
 #include "flow/GamePorts.h"
 #include "level/LevelSceneManager.h"
@@ -16,6 +18,9 @@ void ProcedureMain::OnEnter() {
     // level start, it would drop that report.
     KivGameAnalytics::Instance();
     Game::Instance()->Init();
+    // The background music plays from here for the whole run (its group's mute and volume are the
+    // player's settings).
+    Framework::GameEntry::Sound().PlayMusic(kBackgroundMusicId);
 }
 
 void ProcedureMain::OnLevelLoadUpdate(const std::string&, const Framework::UserDataPtr&, float progress) {

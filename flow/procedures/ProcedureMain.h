@@ -9,6 +9,9 @@
 namespace KivGF {
 
 class ProcedureMain : public ProcedureBase {
+public:
+    static constexpr int kBackgroundMusicId = 1;  // a row of the music table
+
 protected:
     void OnEnter() override;
 

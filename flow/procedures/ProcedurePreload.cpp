@@ -6,10 +6,15 @@
 #include "level/DRLevel.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/io/Log.h"
-#include "platform/engine/object/ProcessWide.h"
 #include "platform/framework/AssetUtility.h"
 #include "platform/framework/GameEntry.h"
-#include "platform/framework/ReadDataEventArgs.h"
+#include "platform/framework/LoadConfigFailureEventArgs.h"
+#include "platform/framework/LoadConfigSuccessEventArgs.h"
+#include "platform/framework/LoadDataTableFailureEventArgs.h"
+#include "platform/framework/LoadDataTableSuccessEventArgs.h"
+#include "platform/framework/LoadDictionaryFailureEventArgs.h"
+#include "platform/framework/LoadDictionarySuccessEventArgs.h"
+#include "ui/UGuiForm.h"
 
 namespace KivGF {
 
@@ -17,8 +22,6 @@ using Framework::AssetUtility;
 using Framework::GameEntry;
 
 namespace {
-Engine::ProcessWide<std::string> g_mainFont;
-
 // The flow computes the next level as one of two neighbours, so it needs at least two rows; with fewer
 // it would wait forever for a next level to preload. Levels are found by id, so a gap in the ids is a
 // level that never loads.
@@ -38,14 +41,11 @@ bool CheckLevelTable(std::string& error) {
 }
 }  // namespace
 
-const std::string& ProcedurePreload::MainFont() {
-    return *g_mainFont;
-}
-
 void ProcedurePreload::OnEnter() {
     ProcedureBase::OnEnter();
     Subscribe(true);
     _loadedFlag.clear();
+    _assetNames.clear();
     PreloadResources();
 }
 
@@ -86,6 +86,16 @@ void ProcedurePreload::Subscribe(bool on) {
 // [SECTION] loads
 // ===================================================================================================
 
+const std::string& ProcedurePreload::Expect(const std::string& name, std::string asset) {
+    _loadedFlag[asset] = false;
+    return _assetNames.insert_or_assign(std::move(asset), name).first->first;
+}
+
+const std::string& ProcedurePreload::NameOf(const std::string& asset) const {
+    auto it = _assetNames.find(asset);
+    return it == _assetNames.end() ? asset : it->second;
+}
+
 void ProcedurePreload::PreloadResources() {
     LoadConfig("DefaultConfig");
     for (const char* table : kDataTables) LoadDataTable(table);
@@ -94,32 +104,28 @@ void ProcedurePreload::PreloadResources() {
 }
 
 void ProcedurePreload::LoadConfig(const std::string& name) {
-    const std::string asset = AssetUtility::GetConfigAsset(name);
-    _loadedFlag[asset] = false;
+    const std::string& asset = Expect(name, AssetUtility::GetConfigAsset(name));
     GameEntry::Config().ReadData(asset, Constant::AssetPriority::ConfigAsset, _token);
 }
 
 void ProcedurePreload::LoadDataTable(const std::string& name) {
-    const std::string asset = AssetUtility::GetDataTableAsset(name);
-    _loadedFlag[asset] = false;
+    const std::string& asset = Expect(name, AssetUtility::GetDataTableAsset(name));
     GameEntry::DataTable().LoadDataTable("KivGF.DR" + name, name, asset,
                                          Constant::AssetPriority::DataTableAsset, _token);
 }
 
 void ProcedurePreload::LoadDictionary(const std::string& name) {
-    const std::string asset = AssetUtility::GetDictionaryAsset(name);
-    _loadedFlag[asset] = false;
+    const std::string& asset = Expect(name, AssetUtility::GetDictionaryAsset(name));
     GameEntry::Localization().ReadData(asset, Constant::AssetPriority::DictionaryAsset, _token);
 }
 
 void ProcedurePreload::LoadFont(const std::string& name) {
-    const std::string asset = AssetUtility::GetFontAsset(name);
-    _loadedFlag[asset] = false;
+    const std::string& asset = Expect(name, AssetUtility::GetFontAsset(name));
     Framework::LoadAssetCallbacks callbacks;
     callbacks.LoadAssetSuccessCallback = [this, name](const std::string& assetName, const auto&, float,
                                                       const auto&) {
         _loadedFlag[assetName] = true;
-        *g_mainFont = assetName;
+        UGuiForm::SetMainFont(assetName);
         Engine::Log::Info("Load font '{0}' OK.", name);
     };
     callbacks.LoadAssetFailureCallback = [name](const std::string& assetName, Framework::LoadResourceStatus,
@@ -145,7 +151,7 @@ void ProcedurePreload::OnLoadConfigSuccess(const void*, const Framework::GameEve
 void ProcedurePreload::OnLoadConfigFailure(const void*, const Framework::GameEventArgs& args) {
     const auto& e = static_cast<const Framework::LoadConfigFailureEventArgs&>(args);
     if (!Mine(e.UserData)) return;
-    Engine::Log::Error("Can not load config '{0}' from '{1}' with error message '{2}'.", e.AssetName,
+    Engine::Log::Error("Can not load config '{0}' from '{1}' with error message '{2}'.", NameOf(e.AssetName),
                        e.AssetName, e.ErrorMessage);
 }
 
@@ -154,8 +160,8 @@ void ProcedurePreload::OnLoadDataTableSuccess(const void*, const Framework::Game
     if (!Mine(e.UserData)) return;
     std::string error;
     if (e.AssetName == AssetUtility::GetDataTableAsset("Level") && !CheckLevelTable(error)) {
-        Engine::Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.", e.AssetName,
-                           e.AssetName, error);
+        Engine::Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.",
+                           NameOf(e.AssetName), e.AssetName, error);
         Engine::Application::FailLoad(e.AssetName + ": " + error);
         return;  // the entry stays not loaded
     }
@@ -166,8 +172,8 @@ void ProcedurePreload::OnLoadDataTableSuccess(const void*, const Framework::Game
 void ProcedurePreload::OnLoadDataTableFailure(const void*, const Framework::GameEventArgs& args) {
     const auto& e = static_cast<const Framework::LoadDataTableFailureEventArgs&>(args);
     if (!Mine(e.UserData)) return;
-    Engine::Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.", e.AssetName,
-                       e.AssetName, e.ErrorMessage);
+    Engine::Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.",
+                       NameOf(e.AssetName), e.AssetName, e.ErrorMessage);
 }
 
 void ProcedurePreload::OnLoadDictionarySuccess(const void*, const Framework::GameEventArgs& args) {
@@ -180,8 +186,8 @@ void ProcedurePreload::OnLoadDictionarySuccess(const void*, const Framework::Gam
 void ProcedurePreload::OnLoadDictionaryFailure(const void*, const Framework::GameEventArgs& args) {
     const auto& e = static_cast<const Framework::LoadDictionaryFailureEventArgs&>(args);
     if (!Mine(e.UserData)) return;
-    Engine::Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.", e.AssetName,
-                       e.AssetName, e.ErrorMessage);
+    Engine::Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.",
+                       NameOf(e.AssetName), e.AssetName, e.ErrorMessage);
 }
 
 }  // namespace KivGF

@@ -16,8 +16,6 @@ public:
     static constexpr const char* kDataTables[] = {"Entity", "Level", "Music", "Sound", "UIForm", "UISound"};
     static constexpr const char* kMainFont = "Main SDF";
 
-    // The font every UI form uses, once loaded ("" before).
-    static const std::string& MainFont();
     bool AllLoaded() const;
 
 protected:
@@ -32,6 +30,10 @@ private:
     void LoadDictionary(const std::string& name);
     void LoadFont(const std::string& name);
     bool Mine(const Framework::UserDataPtr& data) const { return data && data == _token; }
+    // Enters the asset as not loaded under its name; its path.
+    const std::string& Expect(const std::string& name, std::string asset);
+    // The name an asset path was asked for by (the path itself for one not asked for here).
+    const std::string& NameOf(const std::string& asset) const;
     void Subscribe(bool on);
 
     void OnLoadConfigSuccess(const void* sender, const Framework::GameEventArgs& e);
@@ -41,7 +43,8 @@ private:
     void OnLoadDictionarySuccess(const void* sender, const Framework::GameEventArgs& e);
     void OnLoadDictionaryFailure(const void* sender, const Framework::GameEventArgs& e);
 
-    std::map<std::string, bool> _loadedFlag;  // by asset path
+    std::map<std::string, bool> _loadedFlag;         // by asset path
+    std::map<std::string, std::string> _assetNames;  // asset path -> the name it was asked for by
     Framework::UserDataPtr _token = std::make_shared<Framework::UserDataBase>();
 };
 

@@ -10,6 +10,8 @@
 #include "gameplay/MoverEntity.h"
 #include "gameplay/PlayerEntity.h"
 #include "gameplay/Upgrade.h"
+#include "gameplay/UserComponent.h"
+#include "gameplay/camera/CameraFollower.h"
 #include "level/DRLevel.h"
 #include "level/LevelSceneManager.h"
 #include "platform/engine/io/Text.h"
@@ -34,17 +36,20 @@ void GameFsmStateGoNext::OnEnter(Game& owner, Machine& fsm) {
     MoverEntity* mover = owner.Mover.Get();
     if (player) player->ClearCollection();
     KivGameAnalytics::Instance()->LevelSuccess(
-        Engine::Text::Format("{0}", GamePorts::Progress().GetUILevelId()), 0);
+        Engine::Text::Format("{0}", Framework::GameEntry::GetComponent<UserComponent>().GetUILevelId()), 0);
     const GameSettingSo& settings = GameSetting::Current();
     const float s = Upgrade::ScaleValue(settings.NextSceneScaleLevel);
-    if (ICameraRig* camera = GamePorts::Camera())
-        camera->SetDistanceRate(std::max(1.f, s * settings.CameraDistanceRateWhenScaleUpgrade));
+    CameraFollower::Instance()->SetDistanceRate(
+        std::max(1.f, s * settings.CameraDistanceRateWhenScaleUpgrade));
     if (!mover) return;
     mover->SetStopMove(true);  // the joystick no longer moves it; the hole still follows
 
-    auto seq = Tween::Sequence();
-    if (bridge && bridge->StartPoint)
-        seq.Append(Tween::DOMove(&mover->transform(), bridge->StartPoint->position(), kToBridgeSeconds));
+    // Killed on exit: a state that has left is never called back. Linked to the controller, which owns
+    // the state, so the sequence also dies quietly if the controller goes first.
+    Tween::TweenSequence seq = Tween::Sequence().SetLink(&owner);
+    _crossing = seq;
+    if (bridge && bridge->StartPoint())
+        seq.Append(Tween::DOMove(&mover->transform(), bridge->StartPoint()->position(), kToBridgeSeconds));
     else
         seq.AppendInterval(kToBridgeSeconds);
     const glm::vec3 target =
@@ -59,10 +64,11 @@ void GameFsmStateGoNext::OnEnter(Game& owner, Machine& fsm) {
 
 void GameFsmStateGoNext::OnCrossed() {
     Game& game = *Game::Instance();
-    GamePorts::Progress().AddLogicLevelId();
+    auto& user = Framework::GameEntry::GetComponent<UserComponent>();
+    user.AddLogicLevelId();
     LevelSceneManager::Instance()->Unload(DRLevel::ScenePath(game.CurrentLevelName), nullptr);
     UIExtension::OpenUIForm(Framework::GameEntry::UI(), UIFormId::SuccessForm);
-    GamePorts::Progress().Save(true);
+    user.Save(true);
 }
 
 void GameFsmStateGoNext::OnFinish(Machine&, const void*, const std::any&) {
@@ -81,6 +87,8 @@ void GameFsmStateGoNext::OnUpdate(Game& owner, Machine& fsm, float dt) {
 
 void GameFsmStateGoNext::OnExit(Game& owner, Machine& fsm, bool isShutdown) {
     GameFsmStateBase::OnExit(owner, fsm, isShutdown);
+    _crossing.Kill();
+    _crossing = {};
     UnsubscribeEvent(GameFsm::Event_Finish, {this, &GameFsmStateGoNext::OnFinish});
     LevelSceneManager::Instance()->OnLevelSceneUnLoadEvent.Remove(
         {this, &GameFsmStateGoNext::OnLevelUnloaded});

@@ -74,7 +74,7 @@ void GameAnalytics::Initialize() {
     if (!Engine::GameObject::FindObjectOfType<GameAnalytics>())
         Engine::Log::Warning("GameAnalytics: no GameAnalytics object in the scene.");
     s.initialized = true;
-    Engine::Log::Info("GameAnalytics: initialised.");
+    Engine::Log::Debug("GameAnalytics: initialised.");
 }
 
 bool GameAnalytics::IsInitialized() {

@@ -4,11 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstring>
+#include <filesystem>
 
+#include "platform/audio/QuietAlsa.h"
 #include "platform/engine/io/Log.h"
+#include "platform/engine/scene/Assets.h"
 #include "platform/framework/NullSoundBackend.h"
-#include "platform/framework/SoundClipLibrary.h"
 
 namespace Audio {
 
@@ -23,6 +24,9 @@ int Milliseconds(float seconds) {
 // ===================================================================================================
 
 std::unique_ptr<MixerSoundBackend> MixerSoundBackend::Open(std::string& error) {
+    // SDL tries its drivers in turn; ALSA's complaints about a machine without a sound card go to the
+    // debug log, and the one line that matters is ours.
+    QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -32,10 +36,8 @@ std::unique_ptr<MixerSoundBackend> MixerSoundBackend::Open(std::string& error) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<MixerSoundBackend> b(new MixerSoundBackend());
-    Mix_QuerySpec(&b->_frequency, &b->_format, &b->_channels);
     Mix_AllocateChannels(0);
-    return b;
+    return std::unique_ptr<MixerSoundBackend>(new MixerSoundBackend());
 }
 
 std::unique_ptr<Framework::SoundBackend> MixerSoundBackend::OpenOrSilence() {
@@ -47,8 +49,7 @@ std::unique_ptr<Framework::SoundBackend> MixerSoundBackend::OpenOrSilence() {
 
 MixerSoundBackend::~MixerSoundBackend() {
     Mix_HaltChannel(-1);
-    for (auto& [name, clip] : _clips)
-        if (clip->chunk) Mix_FreeChunk(clip->chunk);
+    for (auto& [name, chunk] : _clips) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -57,37 +58,21 @@ MixerSoundBackend::~MixerSoundBackend() {
 // [SECTION] clips and channels
 // ===================================================================================================
 
-MixerSoundBackend::Clip* MixerSoundBackend::ClipFor(const std::string& assetName, std::string& error) {
-    if (auto it = _clips.find(assetName); it != _clips.end()) return it->second.get();
-    Framework::SoundClip clip;
-    if (!Framework::SoundClipLibrary::Generate(assetName, clip, error)) return nullptr;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip.channels), clip.sampleRate, _format,
-                          static_cast<Uint8>(_channels), _frequency) < 0) {
-        error = SDL_GetError();
+Mix_Chunk* MixerSoundBackend::ClipFor(const std::string& assetName, std::string& error) {
+    if (auto it = _clips.find(assetName); it != _clips.end()) return it->second;
+    const std::filesystem::path file = Engine::Assets::Resolve(assetName);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "no sound file " + file.string();
         return nullptr;
     }
-    auto made = std::make_unique<Clip>();
-    const size_t bytes = clip.samples.size() * sizeof(float);
-    made->pcm.resize(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(made->pcm.data(), clip.samples.data(), bytes);
-    if (cvt.needed) {
-        cvt.len = static_cast<int>(bytes);
-        cvt.buf = made->pcm.data();
-        if (SDL_ConvertAudio(&cvt) != 0) {
-            error = SDL_GetError();
-            return nullptr;
-        }
-        made->pcm.resize(static_cast<size_t>(cvt.len_cvt));
-    } else {
-        made->pcm.resize(bytes);
-    }
-    made->chunk = Mix_QuickLoad_RAW(made->pcm.data(), static_cast<Uint32>(made->pcm.size()));
-    if (!made->chunk) {
-        error = Mix_GetError();
+    // The mixer converts the file to the device's rate, format and channels once, here.
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+        error = file.string() + " cannot be read as a sound: " + Mix_GetError();
         return nullptr;
     }
-    return (_clips[assetName] = std::move(made)).get();
+    return _clips[assetName] = chunk;
 }
 
 MixerSoundBackend::Group& MixerSoundBackend::GroupFor(const std::string& name) {
@@ -127,7 +112,7 @@ int MixerSoundBackend::MixerVolume(const Group& g, float volumeInGroup) const {
 // ===================================================================================================
 
 bool MixerSoundBackend::Play(const Framework::SoundPlayRequest& r, std::string& error) {
-    Clip* clip = ClipFor(r.assetName, error);
+    Mix_Chunk* clip = ClipFor(r.assetName, error);
     if (!clip) return false;
     Group& g = GroupFor(r.groupName);
     g.volume = r.groupVolume;
@@ -141,8 +126,8 @@ bool MixerSoundBackend::Play(const Framework::SoundPlayRequest& r, std::string& 
     Mix_Volume(ch, MixerVolume(g, r.volumeInGroup));
     const int loops = r.loop ? -1 : 0;
     const int started = r.fadeInSeconds > 0
-                            ? Mix_FadeInChannel(ch, clip->chunk, loops, Milliseconds(r.fadeInSeconds))
-                            : Mix_PlayChannel(ch, clip->chunk, loops);
+                            ? Mix_FadeInChannel(ch, clip, loops, Milliseconds(r.fadeInSeconds))
+                            : Mix_PlayChannel(ch, clip, loops);
     if (started < 0) {
         error = Mix_GetError();
         return false;

@@ -1,6 +1,7 @@
 #pragma once
-// The sound service's backend on a real audio device, through SDL2_mixer. Every sound is a clip made
-// by the game's code (SoundClipLibrary), converted once to the device's format and kept. Each sound
+// The sound service's backend on a real audio device, through SDL2_mixer. Every sound is a WAV file of
+// the asset folder ("Assets/GameMain/Sounds/x.wav"), read and converted to the device's format on its
+// first play and kept. Each sound
 // group owns its own mixer channels, so a group's volume and mute act on exactly its channels (the
 // mixer has no group volume of its own); a group with every channel busy gives a channel to a new
 // sound only when that sound's priority is higher than the lowest one playing.
@@ -38,10 +39,6 @@ public:
     int ChannelOf(int serialId) const;
 
 private:
-    struct Clip {
-        std::vector<unsigned char> pcm;  // in the device's format; the chunk points into it
-        Mix_Chunk* chunk = nullptr;
-    };
     struct Group {
         int firstChannel = 0;
         float volume = 1;
@@ -55,14 +52,12 @@ private:
     };
 
     MixerSoundBackend() = default;
-    Clip* ClipFor(const std::string& assetName, std::string& error);
+    Mix_Chunk* ClipFor(const std::string& assetName, std::string& error);
     Group& GroupFor(const std::string& name);
     int FreeChannel(const Group& g, int priority);
     int MixerVolume(const Group& g, float volumeInGroup) const;
 
-    int _frequency = 0, _channels = 0;
-    unsigned short _format = 0;
-    std::map<std::string, std::unique_ptr<Clip>> _clips;
+    std::map<std::string, Mix_Chunk*> _clips;  // owned; each in the device's format
     std::map<std::string, Group> _groups;
     std::vector<Playing> _playing;  // by channel
 };

@@ -45,9 +45,7 @@ RavSDKPlugDesktop::RavSDKPlugDesktop(Engine::World& world)
                            [this] { _ads.Advance(Engine::Time::unscaledDeltaTime()); });
 }
 
-RavSDKPlugDesktop::~RavSDKPlugDesktop() {
-    _world.RemoveHook(_hook);
-}
+RavSDKPlugDesktop::~RavSDKPlugDesktop() = default;
 
 RavSDKPlugDesktop& RavSDKPlugDesktop::Current() {
     return Engine::World::Current().Service<RavSDKPlugDesktop>();

@@ -53,7 +53,7 @@ private:
     void Logged(const std::string& name);  // a page or dialog the phone would open
 
     Engine::World& _world;
-    int _hook = 0;
+    Engine::HookHandle _hook;
     RavSDKPlugSettings _settings;
     AdNetworkSimulator _ads;
     EventJournal _events;

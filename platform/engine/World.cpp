@@ -20,6 +20,7 @@ namespace Engine {
 
 namespace {
 World* g_current = nullptr;
+uint64_t g_nextSerial = 1;  // never reset: a serial must not come back in a later world
 
 std::filesystem::path MakeTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "world-XXXXXX").string();
@@ -42,7 +43,8 @@ void Guarded(Component& c, const char* what, F&& fn) {
 // [SECTION] life of the world
 // ===================================================================================================
 
-World::World(WorldOptions options) : _options(std::move(options)), _random(_options.seed) {
+World::World(WorldOptions options)
+    : _options(std::move(options)), _random(_options.seed), _serial(g_nextSerial++) {
     assert(!g_current && "one World at a time");
     g_current = this;
     ProcessState::ResetAll();
@@ -178,27 +180,36 @@ void World::FixedSteps() {
 void World::RunHooks(FramePhase phase) {
     auto& hooks = _hooks[static_cast<int>(phase)];
     if (hooks.empty()) return;
-    auto snapshot = hooks;
+    const auto snapshot = hooks;  // hooks may be installed or removed while they run
     for (auto& h : snapshot) {
+        if (!h->alive) continue;
         try {
-            h.fn();
+            h->fn();
         } catch (const std::exception& e) {
             Log::Error("Frame hook failed: {0}", e.what());
         }
     }
 }
 
-int World::AddHook(FramePhase phase, std::function<void()> fn, int order) {
+HookHandle World::AddHook(FramePhase phase, std::function<void()> fn, HookOrder order) {
     auto& hooks = _hooks[static_cast<int>(phase)];
-    int id = _nextHookId++;
-    hooks.push_back({id, order, std::move(fn)});
+    const int id = _nextHookId++;
+    hooks.push_back(std::make_shared<Hook>(Hook{id, order, std::move(fn)}));
     std::stable_sort(hooks.begin(), hooks.end(),
-                     [](const Hook& a, const Hook& b) { return a.order < b.order; });
-    return id;
+                     [](const std::shared_ptr<Hook>& a, const std::shared_ptr<Hook>& b) {
+                         return static_cast<int>(a->order) < static_cast<int>(b->order);
+                     });
+    return HookHandle(_serial, id);
 }
 
 void World::RemoveHook(int id) {
-    for (auto& hooks : _hooks) std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
+    for (auto& hooks : _hooks) {
+        std::erase_if(hooks, [id](const std::shared_ptr<Hook>& h) {
+            if (h->id != id) return false;
+            h->alive = false;
+            return true;
+        });
+    }
 }
 
 void World::RunStarts() {

@@ -12,6 +12,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/engine/HookHandle.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/object/Delegate.h"
 #include "platform/engine/object/Object.h"
@@ -39,6 +40,20 @@ enum class FramePhase {
     Render,
     EndOfFrame,  // after end-of-frame waits resumed
     Count
+};
+
+// Where a hook runs among the hooks of its phase: lower first, equal ones in the order installed. The
+// framework's services share the Update phase (after every component's Update) in the order below.
+enum class HookOrder : int {
+    UILayout = -100,  // Input: canvases lay out before the fingers are told, so a finger's over-UI
+                      // answer and the clicks it makes see the same layout
+    Default = 0,
+    Resources = 10,     // asynchronous asset loads finish
+    Entities = 20,      // entity show requests are served, shown entities update
+    UIForms = 30,       // UI form open requests are served, open forms update
+    Procedures = 50,    // the current procedure updates
+    SettingsSave = 90,  // the settings store writes what changed in the frame
+    Events = 100,       // queued events are delivered, last, so they see the frame's changes
 };
 
 struct WorldOptions {
@@ -109,8 +124,11 @@ public:
     }
 
     // --- frame hooks ---
-    int AddHook(FramePhase phase, std::function<void()> fn, int order = 0);
-    void RemoveHook(int id);
+    // The hook runs in every frame's `phase` while the returned handle lives.
+    [[nodiscard]] HookHandle AddHook(FramePhase phase, std::function<void()> fn,
+                                     HookOrder order = HookOrder::Default);
+    // Unique for the life of the process, so a handle can tell its world from a later one.
+    uint64_t serial() const { return _serial; }
 
     // --- native messages: (object name, method, one text), delivered at the start of the next frame ---
     // Safe to call from any thread.
@@ -143,6 +161,8 @@ public:
     } clock;
 
 private:
+    friend class HookHandle;
+    void RemoveHook(int id);
     void RunHooks(FramePhase phase);
     void DeliverMessages();
     void FixedSteps();
@@ -166,11 +186,13 @@ private:
 
     struct Hook {
         int id;
-        int order;
+        HookOrder order;
         std::function<void()> fn;
+        bool alive = true;  // a hook removed during its phase's walk is skipped
     };
-    std::vector<Hook> _hooks[static_cast<int>(FramePhase::Count)];
+    std::vector<std::shared_ptr<Hook>> _hooks[static_cast<int>(FramePhase::Count)];
     int _nextHookId = 1;
+    uint64_t _serial;
 
     // Components with per-frame callbacks, by callback; removed entries become null until compaction.
     std::vector<Component*> _lists[3];

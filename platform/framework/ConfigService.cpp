@@ -10,7 +10,7 @@
 namespace Framework {
 
 void ConfigService::ReadData(const std::string& configAssetName, int priority, UserDataPtr userData) {
-    DataAssetReader<ConfigAssetKind>::Read(
+    DataAssetReader<LoadConfigSuccessEventArgs, LoadConfigFailureEventArgs>::Read(
         this, "config", configAssetName, priority, std::move(userData),
         [this](const std::string& asset, std::string_view bytes, std::string& error) {
             return ParseData(bytes, error, asset);

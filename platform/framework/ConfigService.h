@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "platform/engine/World.h"
-#include "platform/framework/ReadDataEventArgs.h"
+#include "platform/framework/LoadConfigFailureEventArgs.h"
+#include "platform/framework/LoadConfigSuccessEventArgs.h"
 #include "platform/framework/UserDataBase.h"
 
 namespace Framework {

@@ -8,12 +8,12 @@
 
 #include "platform/engine/io/Log.h"
 #include "platform/framework/GameEntry.h"
-#include "platform/framework/ReadDataEventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace Framework {
 
-template <class Kind>
+// `Success` and `Failure` are the kind's event classes (LoadConfigSuccessEventArgs, ...).
+template <class Success, class Failure>
 class DataAssetReader {
 public:
     // Turns the asset's bytes into the service's data; false with the reason.
@@ -28,7 +28,7 @@ public:
                                                                    float duration, const UserDataPtr& data) {
             std::string error;
             if (!parse(asset, loaded->Bytes, error)) return Fail(sender, kind, asset, error, data);
-            auto e = ReferencePool::Acquire<ReadDataSuccessEventArgs<Kind>>();
+            auto e = ReferencePool::Acquire<Success>();
             e->AssetName = asset;
             e->Duration = duration;
             e->UserData = data;
@@ -44,7 +44,7 @@ public:
                      const std::string& error, const UserDataPtr& userData) {
         Engine::Log::Warning("Load {0} failure, asset name '{1}', error message '{2}'.", kind, assetName,
                              error);
-        auto e = ReferencePool::Acquire<ReadDataFailureEventArgs<Kind>>();
+        auto e = ReferencePool::Acquire<Failure>();
         e->AssetName = assetName;
         e->ErrorMessage = error;
         e->UserData = userData;

@@ -56,7 +56,7 @@ void DataTableService::LoadDataTable(const std::string& rowTypeName, const std::
 
 void DataTableService::Load(const DataRowType& type, const std::string& name, const std::string& assetName,
                             int priority, UserDataPtr userData) {
-    DataAssetReader<DataTableAssetKind>::Read(
+    DataAssetReader<LoadDataTableSuccessEventArgs, LoadDataTableFailureEventArgs>::Read(
         this, "data table", assetName, priority, std::move(userData),
         [this, type, name](const std::string& asset, std::string_view bytes, std::string& error) {
             auto table = asset.ends_with(".bytes") ? ParseBytes(type, name, bytes, asset, error)
@@ -69,7 +69,8 @@ void DataTableService::Load(const DataRowType& type, const std::string& name, co
 
 void DataTableService::Fail(const std::string& assetName, const std::string& error,
                             const UserDataPtr& userData) {
-    DataAssetReader<DataTableAssetKind>::Fail(this, "data table", assetName, error, userData);
+    DataAssetReader<LoadDataTableSuccessEventArgs, LoadDataTableFailureEventArgs>::Fail(
+        this, "data table", assetName, error, userData);
 }
 
 void DataTableService::Keep(std::unique_ptr<DataTableBase> table) {

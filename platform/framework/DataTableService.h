@@ -24,7 +24,8 @@
 #include "platform/engine/World.h"
 #include "platform/framework/DataRowBase.h"
 #include "platform/framework/DataTable.h"
-#include "platform/framework/ReadDataEventArgs.h"
+#include "platform/framework/LoadDataTableFailureEventArgs.h"
+#include "platform/framework/LoadDataTableSuccessEventArgs.h"
 #include "platform/framework/TypeName.h"
 #include "platform/framework/UserDataBase.h"
 

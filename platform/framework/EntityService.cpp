@@ -1,13 +1,14 @@
 #include "platform/framework/EntityService.h"
 
 #include <algorithm>
-#include <exception>
+#include <utility>
 
 #include "platform/engine/io/Log.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/scene/SceneBuild.h"
 #include "platform/engine/time/Time.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/framework/GuardedCall.h"
 
 namespace Framework {
 
@@ -16,11 +17,7 @@ namespace {
 // Runs one callback of an entity logic; a failure is logged and the service goes on.
 template <class F>
 void Call(const char* what, int entityId, F&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Engine::Log::Error("Entity '{0}' {1} failed: {2}", entityId, what, e.what());
-    }
+    GuardedCall("Entity", entityId, what, std::forward<F>(fn));
 }
 
 }  // namespace
@@ -31,23 +28,14 @@ void Call(const char* what, int entityId, F&& fn) {
 
 EntityService::EntityService(Engine::World& world) : _world(world) {
     _hook = _world.AddHook(
-        Engine::FramePhase::Update, [this] { Update(); }, 20);
+        Engine::FramePhase::Update, [this] { Update(); }, Engine::HookOrder::Entities);
 }
 
-EntityService::~EntityService() {
-    _world.RemoveHook(_hook);
-}
-
-Engine::Transform& EntityService::InstanceRoot() {
-    if (Engine::Transform* alive = _instanceRoot.Get()) return *alive;
-    auto* go = Engine::GameObject::Create("Entity Instances", &GameEntry::Root().transform());
-    _instanceRoot = &go->transform();
-    return go->transform();
-}
+EntityService::~EntityService() = default;
 
 bool EntityService::AddEntityGroup(const std::string& name, int instanceCapacity) {
     if (name.empty() || HasEntityGroup(name)) return false;
-    auto* go = Engine::GameObject::Create("Entity Group - " + name, &InstanceRoot());
+    auto* go = Engine::GameObject::Create("Entity Group - " + name, &_instanceRoot.Get());
     _groups.emplace(name, std::make_unique<EntityGroup>(name, instanceCapacity, go->transform()));
     return true;
 }
@@ -79,7 +67,7 @@ void EntityService::ShowEntity(int entityId, EntityLogicType logicType, const st
         Fail(r, Engine::Text::Format("Entity id '{0}' already exists.", entityId));
         return;
     }
-    _requests.push_back(std::move(r));
+    _requests.Push(std::move(r));
 }
 
 void EntityService::Fail(const Request& request, const std::string& error) {
@@ -103,27 +91,7 @@ void EntityService::Update() {
 }
 
 void EntityService::ServeRequests() {
-    const int64_t now = _world.clock.frameCount;
-    std::vector<Request> due;
-    for (auto it = _requests.begin(); it != _requests.end();) {
-        if (it->frame < now) {
-            due.push_back(std::move(*it));
-            it = _requests.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::stable_sort(due.begin(), due.end(),
-                     [](const Request& a, const Request& b) { return a.priority > b.priority; });
-    // Served one at a time: a show callback may ask for more (next frame) or cancel one of these.
-    _serving = std::move(due);
-    for (size_t i = 0; i < _serving.size(); ++i) {
-        if (_serving[i].cancelled) continue;
-        Request r = _serving[i];
-        _serving[i].cancelled = true;  // no longer loading
-        Serve(r);
-    }
-    _serving.clear();
+    _requests.ServeDue(_world.clock.frameCount, [this](const Request& r) { Serve(r); });
 }
 
 EntityLogic* EntityService::Instantiate(const Request& request, EntityGroup& group, std::string& error,
@@ -157,7 +125,7 @@ EntityLogic* EntityService::Instantiate(const Request& request, EntityGroup& gro
     return request.logicType.add(*go);
 }
 
-void EntityService::Serve(Request& request) {
+void EntityService::Serve(const Request& request) {
     auto git = _groups.find(request.groupName);
     if (git == _groups.end()) {
         Fail(request, Engine::Text::Format("Entity group '{0}' does not exist.", request.groupName));
@@ -242,18 +210,7 @@ void EntityService::HideEntity(int entityId, UserDataPtr userData) {
         Hide(entityId, false, userData);
         return;
     }
-    for (auto it = _requests.begin(); it != _requests.end(); ++it) {
-        if (it->entityId == entityId) {
-            _requests.erase(it);
-            return;
-        }
-    }
-    for (auto& r : _serving) {
-        if (r.entityId == entityId && !r.cancelled) {
-            r.cancelled = true;
-            return;
-        }
-    }
+    if (_requests.Cancel([entityId](const Request& r) { return r.entityId == entityId; })) return;
     Engine::Log::Error("Can not find entity '{0}'.", entityId);
 }
 
@@ -294,14 +251,12 @@ void EntityService::HideAllLoadedEntities() {
 }
 
 void EntityService::HideAllLoadingEntities() {
-    _requests.clear();
-    for (auto& r : _serving) r.cancelled = true;
+    _requests.CancelAll();
 }
 
 void EntityService::Shutdown() {
     if (_shutDown) return;
-    _requests.clear();
-    for (auto& r : _serving) r.cancelled = true;
+    _requests.CancelAll();
     const std::vector<int> order = _showOrder;
     for (auto it = order.rbegin(); it != order.rend(); ++it) Hide(*it, true, nullptr);
     _recycle.clear();
@@ -327,11 +282,7 @@ bool EntityService::HasEntity(int entityId) const {
 }
 
 bool EntityService::IsLoadingEntity(int entityId) const {
-    for (auto& r : _requests)
-        if (r.entityId == entityId) return true;
-    for (auto& r : _serving)
-        if (r.entityId == entityId && !r.cancelled) return true;
-    return false;
+    return _requests.Any([entityId](const Request& r) { return r.entityId == entityId; });
 }
 
 EntityLogic* EntityService::GetEntity(int entityId) const {

@@ -19,6 +19,8 @@
 #include "platform/framework/EntityGroup.h"
 #include "platform/framework/EntityLogic.h"
 #include "platform/framework/EntityLogicType.h"
+#include "platform/framework/InstanceRoot.h"
+#include "platform/framework/RequestQueue.h"
 #include "platform/framework/ShowEntityFailureEventArgs.h"
 #include "platform/framework/ShowEntitySuccessEventArgs.h"
 #include "platform/framework/UserDataBase.h"
@@ -101,11 +103,10 @@ private:
     void RecycleHidden();
     void ServeRequests();
     void UpdateShown();
-    void Serve(Request& request);
+    void Serve(const Request& request);
     EntityLogic* Instantiate(const Request& request, EntityGroup& group, std::string& error, bool& fresh);
     void Fail(const Request& request, const std::string& error);
     void Hide(int entityId, bool isShutdown, const UserDataPtr& userData);
-    Engine::Transform& InstanceRoot();
     Shown* Find(int entityId);
     const Shown* Find(int entityId) const;
     bool IsAncestor(int ancestorId, int entityId) const;
@@ -115,15 +116,14 @@ private:
                 const UserDataPtr& userData);
 
     Engine::World& _world;
-    int _hook = 0;
+    Engine::HookHandle _hook;
     bool _shutDown = false;
     uint64_t _nextSerial = 1;
-    Engine::Ref<Engine::Transform> _instanceRoot;
+    InstanceRoot _instanceRoot{"Entity Instances"};
     std::map<std::string, std::unique_ptr<EntityGroup>> _groups;
     std::map<int, Shown> _shown;
     std::vector<int> _showOrder;  // ids in the order shown, for a stable update order
-    std::vector<Request> _requests;
-    std::vector<Request> _serving;  // the requests being served in this update
+    RequestQueue<Request> _requests;
     struct Hidden {
         Engine::Ref<EntityLogic> logic;
         EntityGroup* group;

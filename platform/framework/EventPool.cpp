@@ -18,12 +18,10 @@ uint64_t g_nextPoolSerial = 1;  // never reset: a serial must not come back in a
 
 EventPool::EventPool(Engine::World& world) : _world(world), _serial(g_nextPoolSerial++) {
     _hook = _world.AddHook(
-        Engine::FramePhase::Update, [this] { Update(); }, 100);
+        Engine::FramePhase::Update, [this] { Update(); }, Engine::HookOrder::Events);
 }
 
-EventPool::~EventPool() {
-    _world.RemoveHook(_hook);
-}
+EventPool::~EventPool() = default;
 
 void EventPool::Subscribe(int id, EventHandler handler) {
     if (!handler) {

@@ -55,7 +55,7 @@ private:
     void Update();
 
     Engine::World& _world;
-    int _hook = 0;
+    Engine::HookHandle _hook;
     uint64_t _serial;
     std::unordered_map<int, std::vector<std::shared_ptr<Registration>>> _handlers;
     std::deque<Queued> _queue;

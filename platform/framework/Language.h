@@ -3,55 +3,13 @@
 // ("Setting.Language") and asset files ("ChineseSimplified").
 #include <string_view>
 
-#include "platform/engine/Application.h"
+#include "platform/engine/SystemLanguage.h"
 
 namespace Framework {
 
-enum class Language {
-    Unspecified,
-    Afrikaans,
-    Arabic,
-    Basque,
-    Belarusian,
-    Bulgarian,
-    Catalan,
-    ChineseSimplified,
-    ChineseTraditional,
-    Czech,
-    Danish,
-    Dutch,
-    English,
-    Estonian,
-    Faroese,
-    Finnish,
-    French,
-    German,
-    Greek,
-    Hebrew,
-    Hindi,
-    Hungarian,
-    Icelandic,
-    Indonesian,
-    Italian,
-    Japanese,
-    Korean,
-    Latvian,
-    Lithuanian,
-    Norwegian,
-    Polish,
-    Portuguese,
-    Romanian,
-    Russian,
-    SerboCroatian,
-    Slovak,
-    Slovenian,
-    Spanish,
-    Swedish,
-    Thai,
-    Turkish,
-    Ukrainian,
-    Vietnamese,
-};
+#define FRAMEWORK_LANGUAGE_VALUE(language) language,
+enum class Language { Unspecified, ENGINE_LANGUAGES(FRAMEWORK_LANGUAGE_VALUE) };
+#undef FRAMEWORK_LANGUAGE_VALUE
 
 // "English", "ChineseSimplified"...
 const char* LanguageName(Language language);

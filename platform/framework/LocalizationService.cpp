@@ -37,7 +37,7 @@ Language LocalizationService::SystemLanguage() const {
 
 void LocalizationService::ReadData(const std::string& dictionaryAssetName, int priority,
                                    UserDataPtr userData) {
-    DataAssetReader<DictionaryAssetKind>::Read(
+    DataAssetReader<LoadDictionarySuccessEventArgs, LoadDictionaryFailureEventArgs>::Read(
         this, "dictionary", dictionaryAssetName, priority, std::move(userData),
         [this](const std::string& asset, std::string_view bytes, std::string& error) {
             return ParseData(bytes, error, asset);

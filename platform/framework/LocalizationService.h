@@ -17,7 +17,8 @@
 #include "platform/engine/World.h"
 #include "platform/engine/io/Text.h"
 #include "platform/framework/Language.h"
-#include "platform/framework/ReadDataEventArgs.h"
+#include "platform/framework/LoadDictionaryFailureEventArgs.h"
+#include "platform/framework/LoadDictionarySuccessEventArgs.h"
 #include "platform/framework/UserDataBase.h"
 
 namespace Framework {

@@ -16,13 +16,12 @@ void Procedure::ChangeState(std::type_index type) {
 
 ProcedureManager::ProcedureManager(Engine::World& world) : _world(world) {
     _hook = _world.AddHook(
-        Engine::FramePhase::Update, [this] { Update(); }, 50);
+        Engine::FramePhase::Update, [this] { Update(); }, Engine::HookOrder::Procedures);
 }
 
 ProcedureManager::~ProcedureManager() {
     // Shutdown ran when the world began to end (GameEntry::Shutdown); by now other services may be
     // gone, so procedures are not called back here.
-    _world.RemoveHook(_hook);
 }
 
 void ProcedureManager::Initialize(std::vector<std::unique_ptr<Procedure>> procedures) {

@@ -49,7 +49,7 @@ private:
     void Update();
 
     Engine::World& _world;
-    int _hook = 0;
+    Engine::HookHandle _hook;
     std::vector<std::unique_ptr<Procedure>> _procedures;
     Procedure* _current = nullptr;
     float _currentTime = 0;

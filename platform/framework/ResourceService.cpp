@@ -11,12 +11,10 @@ namespace Framework {
 
 ResourceService::ResourceService(Engine::World& world) : _world(world) {
     _hook = _world.AddHook(
-        Engine::FramePhase::Update, [this] { Update(); }, 10);
+        Engine::FramePhase::Update, [this] { Update(); }, Engine::HookOrder::Resources);
 }
 
-ResourceService::~ResourceService() {
-    _world.RemoveHook(_hook);
-}
+ResourceService::~ResourceService() = default;
 
 void ResourceService::SetResourceMode(ResourceMode mode) {
     if (_initializing || _initialized) {

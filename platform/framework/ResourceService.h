@@ -74,7 +74,7 @@ private:
     void Serve(const Load& load);
 
     Engine::World& _world;
-    int _hook = 0;
+    Engine::HookHandle _hook;
     ResourceMode _mode = ResourceMode::Package;
     std::string _variant;
     bool _initializing = false;

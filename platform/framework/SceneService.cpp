@@ -4,6 +4,11 @@
 #include "platform/engine/io/Text.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/framework/LoadSceneFailureEventArgs.h"
+#include "platform/framework/LoadSceneSuccessEventArgs.h"
+#include "platform/framework/LoadSceneUpdateEventArgs.h"
+#include "platform/framework/UnloadSceneFailureEventArgs.h"
+#include "platform/framework/UnloadSceneSuccessEventArgs.h"
 
 namespace Framework {
 
@@ -12,9 +17,7 @@ SceneService::SceneService(Engine::World& world) : _world(world) {
     _hook = _world.AddHook(Engine::FramePhase::SceneLoading, [this] { Update(); });
 }
 
-SceneService::~SceneService() {
-    _world.RemoveHook(_hook);
-}
+SceneService::~SceneService() = default;
 
 const SceneService::Job* SceneService::Find(const std::string& name, bool unload) const {
     for (auto& j : _jobs)

@@ -1,14 +1,15 @@
 #pragma once
 // Scenes loaded and unloaded additively by asset path, with the progress and the outcome told through
-// the event pool (SceneEventArgs.h). Loads and unloads go to the engine's scene manager, which does one
-// at a time in the order asked; progress events go out whenever a load's progress moves.
+// the event pool (LoadSceneUpdateEventArgs, LoadSceneSuccessEventArgs, LoadSceneFailureEventArgs,
+// UnloadSceneSuccessEventArgs, UnloadSceneFailureEventArgs). Loads and unloads go to the engine's scene
+// manager, which does one at a time in the order asked; progress events go out whenever a load's
+// progress moves.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/World.h"
 #include "platform/engine/scene/SceneManager.h"
-#include "platform/framework/SceneEventArgs.h"
 #include "platform/framework/UserDataBase.h"
 
 namespace Framework {
@@ -45,7 +46,7 @@ private:
     const Job* Find(const std::string& name, bool unload) const;
 
     Engine::World& _world;
-    int _hook = 0;
+    Engine::HookHandle _hook;
     std::vector<Job> _jobs;
 };
 

@@ -31,13 +31,12 @@ SettingStore::SettingStore(Engine::World& world) : _world(world), _file(world.da
             _file.path().string(), loaded.denied);
     }
     _hook = _world.AddHook(
-        Engine::FramePhase::EndOfFrame, [this] { Update(); }, 90);
+        Engine::FramePhase::Update, [this] { Update(); }, Engine::HookOrder::SettingsSave);
     _world.focusChanged.Add(Engine::MulticastDelegate<bool>::Handler(this, &SettingStore::OnFocusChanged));
 }
 
 SettingStore::~SettingStore() {
     _world.focusChanged.Remove(Engine::MulticastDelegate<bool>::Handler(this, &SettingStore::OnFocusChanged));
-    _world.RemoveHook(_hook);
     if (_dirty) Save();
 }
 

@@ -10,10 +10,10 @@
 // saves nothing over it.
 //
 // Only a value that really changes makes the store unsaved. Unsaved changes are written on Save(), at the
-// end of a frame in which SaveSoon() was asked for (several changes in one frame make one write), when
-// the app loses focus, when the world ends, and at the end of the first frame at least kAutoSaveDelay
-// seconds of real time after the first unsaved change, so a killed process loses at most about the last
-// half second.
+// end of the updates of a frame in which SaveSoon() was asked for (several changes in one frame make one
+// write), when the app loses focus, when the world ends, and at the end of the first frame at least
+// kAutoSaveDelay seconds of real time after the first unsaved change, so a killed process loses at most about
+// the last half second.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -85,7 +85,7 @@ private:
     void Update();
 
     Engine::World& _world;
-    int _hook = 0;
+    Engine::HookHandle _hook;
     Engine::DurableFile _file;
     Json _values = Json::object();
     bool _dirty = false;

@@ -1,7 +1,7 @@
 #pragma once
 // What actually makes the sound: the sound service decides what plays in which group and how loud; a
 // backend plays it. NullSoundBackend (headless runs, tests) records what it is asked; the SDL2_mixer
-// backend of platform/audio plays the clips of SoundClipLibrary on the device's audio output.
+// backend of platform/audio plays the WAV files of the asset folder on the device's audio output.
 #include <string>
 
 namespace Framework {

@@ -30,6 +30,7 @@ SoundService::SoundService(Engine::World&) : _backend(std::make_unique<NullSound
 void SoundService::SetBackend(std::unique_ptr<SoundBackend> backend) {
     _backend = backend ? std::move(backend) : std::make_unique<NullSoundBackend>();
     _music = 0;
+    _reported.clear();
     for (auto& [name, g] : _groups) GroupChanged(*g);
 }
 
@@ -98,15 +99,19 @@ int SoundService::PlaySound(const std::string& soundAssetName, const std::string
     r.fadeInSeconds = params.fadeInSeconds;
     std::string error;
     if (!_backend->Play(r, error)) {
-        Engine::Log::Warning("Play sound failure, asset name '{0}', error message '{1}'.", soundAssetName,
-                             error);
+        // A missing file would otherwise warn at every swallow: the first time is a warning, repeats
+        // of the same failure go to the debug log.
+        const bool first = _reported.insert(soundAssetName + '\n' + error).second;
+        Engine::Log::Write(first ? Engine::LogLevel::Warning : Engine::LogLevel::Debug,
+                           Engine::Text::Format("Play sound failure, asset name '{0}', error message '{1}'.",
+                                                soundAssetName, error));
         return 0;
     }
     return r.serialId;
 }
 
 int SoundService::PlaySound(int soundId) {
-    auto* table = GameEntry::DataTable().GetDataTable<DRSound>();
+    auto* table = GameEntry::DataTable().GetDataTable<DRSound>("Sound");
     const DRSound* row = table ? table->GetDataRow(soundId) : nullptr;
     if (!row) {
         Engine::Log::Warning("Can not load sound '{0}' from data table.", soundId);
@@ -121,7 +126,7 @@ int SoundService::PlaySound(int soundId) {
 }
 
 int SoundService::PlayUISound(int uiSoundId) {
-    auto* table = GameEntry::DataTable().GetDataTable<DRUISound>();
+    auto* table = GameEntry::DataTable().GetDataTable<DRUISound>("UISound");
     const DRUISound* row = table ? table->GetDataRow(uiSoundId) : nullptr;
     if (!row) {
         Engine::Log::Warning("Can not load UI sound '{0}' from data table.", uiSoundId);
@@ -133,7 +138,7 @@ int SoundService::PlayUISound(int uiSoundId) {
 }
 
 int SoundService::PlayMusic(int musicId) {
-    auto* table = GameEntry::DataTable().GetDataTable<DRMusic>();
+    auto* table = GameEntry::DataTable().GetDataTable<DRMusic>("Music");
     const DRMusic* row = table ? table->GetDataRow(musicId) : nullptr;
     if (!row) {
         Engine::Log::Warning("Can not load music '{0}' from data table.", musicId);

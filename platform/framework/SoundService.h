@@ -10,6 +10,7 @@
 // unknown one "Sound group '<name>' is invalid.", and nothing is stored.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/engine/World.h"
@@ -43,8 +44,9 @@ public:
     void SetVolume(const std::string& soundGroupName, float volume);
 
     // --- playing ---
-    // The serial id of the playing sound, or 0 (with a warning) when it cannot play. A sound of a muted
-    // group plays silently.
+    // The serial id of the playing sound, or 0 when it cannot play: a warning the first time a sound
+    // fails for a reason (a missing file, say), a debug line for the repeats. A sound of a muted group
+    // plays silently.
     int PlaySound(const std::string& soundAssetName, const std::string& soundGroupName, int priority = 0,
                   const PlaySoundParams& params = {});
     int PlaySound(int soundId);      // a row of the "Sound" table, in the group "Sound"
@@ -65,7 +67,8 @@ private:
     std::unique_ptr<SoundBackend> _backend;
     std::map<std::string, std::unique_ptr<SoundGroup>> _groups;
     int _nextSerialId = 1;
-    int _music = 0;  // serial id of the music playing, 0 when none
+    int _music = 0;                   // serial id of the music playing, 0 when none
+    std::set<std::string> _reported;  // asset name and error of each play failure already warned about
 };
 
 }  // namespace Framework

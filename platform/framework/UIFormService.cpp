@@ -1,24 +1,36 @@
 #include "platform/framework/UIFormService.h"
 
 #include <algorithm>
-#include <exception>
+#include <utility>
 
 #include "platform/engine/io/Log.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/scene/SceneBuild.h"
 #include "platform/engine/time/Time.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/framework/GuardedCall.h"
 
 namespace Framework {
 
 namespace {
+// A group under a UI canvas covers all of it, so forms anchored to its edges reach the screen's edges.
+void StretchOverParent(Engine::Transform& t) {
+    auto* rect = t.gameObject().GetComponent<Engine::RectTransform>();
+    if (!rect) rect = t.gameObject().AddComponent<Engine::RectTransform>();
+    rect->SetAnchorMin(glm::vec2(0.f));
+    rect->SetAnchorMax(glm::vec2(1.f));
+    rect->SetPivot(glm::vec2(0.5f));
+    rect->SetSizeDelta(glm::vec2(0.f));
+    rect->SetAnchoredPosition(glm::vec2(0.f));
+    t.SetLocalScale(glm::vec3(1.f));
+    t.SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
+}
+
+// Runs one callback of a form; a failure is logged and the service goes on.
 template <class F>
 void Call(const char* what, const std::string& assetName, F&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Engine::Log::Error("UI form '{0}' {1} failed: {2}", assetName, what, e.what());
-    }
+    GuardedCall("UI form", assetName, what, std::forward<F>(fn));
 }
 }  // namespace
 
@@ -28,19 +40,14 @@ void Call(const char* what, const std::string& assetName, F&& fn) {
 
 UIFormService::UIFormService(Engine::World& world) : _world(world) {
     _hook = _world.AddHook(
-        Engine::FramePhase::Update, [this] { Update(); }, 30);
+        Engine::FramePhase::Update, [this] { Update(); }, Engine::HookOrder::UIForms);
 }
 
-UIFormService::~UIFormService() {
-    _world.RemoveHook(_hook);
-}
+UIFormService::~UIFormService() = default;
 
-Engine::Transform& UIFormService::InstanceRoot() {
+Engine::Transform& UIFormService::GroupsParent() {
     if (Engine::Transform* canvas = _canvasRoot.Get()) return *canvas;
-    if (Engine::Transform* own = _ownRoot.Get()) return *own;
-    auto* go = Engine::GameObject::Create("UI Form Instances", &GameEntry::Root().transform());
-    _ownRoot = &go->transform();
-    return go->transform();
+    return _ownRoot.Get();
 }
 
 void UIFormService::SetInstanceRoot(Engine::Transform* root) {
@@ -49,18 +56,20 @@ void UIFormService::SetInstanceRoot(Engine::Transform* root) {
     for (auto& [name, g] : _groups) byDepth.push_back(g.get());
     std::stable_sort(byDepth.begin(), byDepth.end(),
                      [](const UIGroup* a, const UIGroup* b) { return a->Depth() < b->Depth(); });
-    Engine::Transform& parent = InstanceRoot();
+    Engine::Transform& parent = GroupsParent();
+    const bool onCanvas = parent.gameObject().GetComponent<Engine::RectTransform>() != nullptr;
     for (UIGroup* g : byDepth) {
         if (Engine::Transform* t = g->Root()) {
             t->SetParent(&parent, false);
             t->SetAsLastSibling();
+            if (onCanvas) StretchOverParent(*t);
         }
     }
 }
 
 bool UIFormService::AddUIGroup(const std::string& name, int depth) {
     if (name.empty() || HasUIGroup(name)) return false;
-    auto* go = Engine::GameObject::Create("UI Group - " + name, &InstanceRoot());
+    auto* go = Engine::GameObject::Create("UI Group - " + name, &GroupsParent());
     _groups.emplace(name, std::make_unique<UIGroup>(name, depth, go->transform()));
     SetInstanceRoot(_canvasRoot.Get());  // puts the groups in depth order
     return true;
@@ -83,8 +92,8 @@ int UIFormService::OpenUIForm(const std::string& uiFormAssetName, const std::str
                               int priority, bool pauseCoveredUIForm, UserDataPtr userData) {
     const int serialId = _nextSerialId++;
     if (_shutDown) return serialId;
-    _requests.push_back({serialId, uiFormAssetName, uiGroupName, priority, pauseCoveredUIForm,
-                         std::move(userData), _world.clock.frameCount, _world.clock.realtime});
+    _requests.Push({serialId, uiFormAssetName, uiGroupName, priority, pauseCoveredUIForm, std::move(userData),
+                    _world.clock.frameCount, _world.clock.realtime});
     return serialId;
 }
 
@@ -113,26 +122,7 @@ void UIFormService::Update() {
 }
 
 void UIFormService::ServeRequests() {
-    const int64_t now = _world.clock.frameCount;
-    std::vector<Request> due;
-    for (auto it = _requests.begin(); it != _requests.end();) {
-        if (it->frame < now) {
-            due.push_back(std::move(*it));
-            it = _requests.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::stable_sort(due.begin(), due.end(),
-                     [](const Request& a, const Request& b) { return a.priority > b.priority; });
-    _serving = std::move(due);
-    for (size_t i = 0; i < _serving.size(); ++i) {
-        if (_serving[i].cancelled) continue;
-        const Request r = _serving[i];
-        _serving[i].cancelled = true;  // no longer loading
-        Serve(r);
-    }
-    _serving.clear();
+    _requests.ServeDue(_world.clock.frameCount, [this](const Request& r) { Serve(r); });
 }
 
 UIFormLogic* UIFormService::Instantiate(const Request& request, UIGroup& group, std::string& error,
@@ -229,18 +219,7 @@ void UIFormService::CloseUIForm(int serialId, UserDataPtr userData) {
         Close(*form, false, userData);
         return;
     }
-    for (auto it = _requests.begin(); it != _requests.end(); ++it) {
-        if (it->serialId == serialId) {
-            _requests.erase(it);
-            return;
-        }
-    }
-    for (auto& r : _serving) {
-        if (r.serialId == serialId && !r.cancelled) {
-            r.cancelled = true;
-            return;
-        }
-    }
+    if (_requests.Cancel([serialId](const Request& r) { return r.serialId == serialId; })) return;
     Engine::Log::Error("Can not find UI form '{0}'.", serialId);
 }
 
@@ -260,8 +239,7 @@ void UIFormService::CloseAllLoadedUIForms(UserDataPtr userData) {
 }
 
 void UIFormService::CloseAllLoadingUIForms() {
-    _requests.clear();
-    for (auto& r : _serving) r.cancelled = true;
+    _requests.CancelAll();
 }
 
 void UIFormService::RecycleClosed() {
@@ -308,19 +286,11 @@ void UIFormService::Shutdown() {
 // ===================================================================================================
 
 bool UIFormService::IsLoadingUIForm(int serialId) const {
-    for (auto& r : _requests)
-        if (r.serialId == serialId) return true;
-    for (auto& r : _serving)
-        if (r.serialId == serialId && !r.cancelled) return true;
-    return false;
+    return _requests.Any([serialId](const Request& r) { return r.serialId == serialId; });
 }
 
 bool UIFormService::IsLoadingUIForm(const std::string& uiFormAssetName) const {
-    for (auto& r : _requests)
-        if (r.assetName == uiFormAssetName) return true;
-    for (auto& r : _serving)
-        if (r.assetName == uiFormAssetName && !r.cancelled) return true;
-    return false;
+    return _requests.Any([&](const Request& r) { return r.assetName == uiFormAssetName; });
 }
 
 UIFormLogic* UIFormService::GetUIForm(int serialId) const {

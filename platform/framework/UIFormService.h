@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "platform/engine/World.h"
+#include "platform/framework/InstanceRoot.h"
 #include "platform/framework/OpenUIFormFailureEventArgs.h"
 #include "platform/framework/OpenUIFormSuccessEventArgs.h"
+#include "platform/framework/RequestQueue.h"
 #include "platform/framework/UIFormLogic.h"
 #include "platform/framework/UIGroup.h"
 #include "platform/framework/UserDataBase.h"
@@ -30,7 +32,8 @@ public:
     ~UIFormService() override;
 
     // --- groups ---
-    // Moves the groups under `root` (the UI canvas); null goes back to the framework's own root.
+    // Moves the groups under `root` (the UI canvas, over which each group is then stretched); null goes
+    // back to the framework's own root.
     void SetInstanceRoot(Engine::Transform* root);
     bool AddUIGroup(const std::string& name, int depth = 0);
     bool HasUIGroup(const std::string& name) const;
@@ -83,18 +86,17 @@ private:
     UIFormLogic* Instantiate(const Request& request, UIGroup& group, std::string& error, bool& fresh);
     void Fail(const Request& request, const std::string& error);
     void Close(UIFormLogic& form, bool isShutdown, const UserDataPtr& userData);
-    Engine::Transform& InstanceRoot();
+    Engine::Transform& GroupsParent();  // the canvas when set, else the own root
     UIGroup* GroupOf(const UIFormLogic& form) const;
 
     Engine::World& _world;
-    int _hook = 0;
+    Engine::HookHandle _hook;
     bool _shutDown = false;
     int _nextSerialId = 1;
-    Engine::Ref<Engine::Transform> _ownRoot;
+    InstanceRoot _ownRoot{"UI Form Instances"};
     Engine::Ref<Engine::Transform> _canvasRoot;
     std::map<std::string, std::unique_ptr<UIGroup>> _groups;
-    std::vector<Request> _requests;
-    std::vector<Request> _serving;
+    RequestQueue<Request> _requests;
     struct Closed {
         Engine::Ref<UIFormLogic> form;
         int64_t frame;

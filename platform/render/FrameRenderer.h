@@ -1,6 +1,7 @@
 #pragma once
 // Draws the world once per frame, in the world's Render phase: the GL renderer in a window, the null
 // renderer in headless runs.
+#include "platform/engine/HookHandle.h"
 #include "platform/render/RenderStats.h"
 
 namespace Engine {
@@ -23,8 +24,7 @@ protected:
     RenderStats _stats;
 
 private:
-    Engine::World* _world = nullptr;
-    int _hook = 0;
+    Engine::HookHandle _hook;  // removes nothing once its world has gone
 };
 
 // Draws nothing: headless runs and tests.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/io/Log.h"
 #include "platform/engine/scene/Assets.h"
@@ -109,6 +111,24 @@ bool TextureCache::MakeBuiltin(const std::string& name, Bitmap& out, int* border
     return true;
 }
 
+bool TextureCache::ReadBorder(const std::string& path, glm::ivec4& border, std::string& error) {
+    border = glm::ivec4(0);
+    const auto file = Engine::Assets::Resolve(path + ".meta");
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return true;
+    std::string text;
+    if (!Engine::Assets::ReadText(path + ".meta", text, error)) return false;
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto* b = json.is_object() && json.contains("border") ? &json["border"] : nullptr;
+    if (!b || !b->is_array() || b->size() != 4 ||
+        !std::all_of(b->begin(), b->end(), [](const auto& v) { return v.is_number_integer() && v >= 0; })) {
+        error = path + ".meta: expected { \"border\": [left, bottom, right, top] } in whole pixels";
+        return false;
+    }
+    border = {(*b)[0].get<int>(), (*b)[1].get<int>(), (*b)[2].get<int>(), (*b)[3].get<int>()};
+    return true;
+}
+
 TextureCache::TextureCache(const GlApi& gl) : _gl(gl) {
     Bitmap white;
     MakeBuiltin("Builtin/White", white);
@@ -162,10 +182,17 @@ const Texture& TextureCache::Get(const std::string& path, bool repeat) {
     Bitmap img;
     std::string error;
     Texture made;
-    int border = 0;
-    if (MakeBuiltin(path, img, &border) || img.Load(Engine::Assets::Resolve(path), error)) {
+    int builtinBorder = 0;
+    if (MakeBuiltin(path, img, &builtinBorder)) {
         made = Upload(img, repeat, true);
-        made.border = border;
+        made.border = glm::ivec4(builtinBorder);
+    } else if (img.Load(Engine::Assets::Resolve(path), error)) {
+        made = Upload(img, repeat, true);
+        std::string metaError;
+        if (!ReadBorder(path, made.border, metaError) && !(repeat ? _clamped : _repeating).contains(path))
+            Engine::Log::Warning("Texture '{0}' has no slicing: {1}", path, metaError);
+        made.border =
+            glm::clamp(made.border, glm::ivec4(0), glm::ivec4(img.width, img.height, img.width, img.height));
     } else if (!(repeat ? _clamped : _repeating).contains(path)) {
         Engine::Log::Warning("Texture '{0}' cannot be loaded: {1}", path, error);
     }

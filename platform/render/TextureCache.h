@@ -3,8 +3,14 @@
 // "Builtin/White", "Builtin/Stripes", "Builtin/Checker", "Builtin/Dots" for surfaces, and for the UI
 // "Builtin/RoundedRect" (white, corners of 24 pixels that sliced images keep), "Builtin/Circle" and
 // "Builtin/Ring". A texture that cannot be read is logged once and drawn white.
+//
+// A texture file may have a "<file>.meta" beside it, `{ "border": [left, bottom, right, top] }`: the
+// pixels that a sliced image keeps unstretched on each side. A meta file that cannot be read is logged
+// and the texture has no border.
 #include <string>
 #include <unordered_map>
+
+#include <glm/glm.hpp>
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/GlApi.h"
@@ -14,7 +20,8 @@ namespace Render {
 struct Texture {
     GLuint id = 0;
     int width = 0, height = 0;
-    int border = 0;  // pixels on every side that a sliced image keeps unstretched
+    glm::ivec4 border{0};  // left, bottom, right, top: pixels that a sliced image keeps unstretched
+    bool sliced() const { return border != glm::ivec4(0); }
 };
 
 class TextureCache {
@@ -36,6 +43,9 @@ public:
 
     // The picture behind a built-in name and its sliced border; false for any other name.
     static bool MakeBuiltin(const std::string& name, Bitmap& out, int* border = nullptr);
+    // The border a texture file's meta file gives it; 0 without one. False (with the reason) when
+    // the meta file is there but unreadable.
+    static bool ReadBorder(const std::string& path, glm::ivec4& border, std::string& error);
 
 private:
     const GlApi& _gl;

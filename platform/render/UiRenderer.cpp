@@ -10,7 +10,9 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Outline.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Shadow.h"
 #include "platform/engine/ui/UISystem.h"
 #include "platform/engine/ui/UIText.h"
 #include "platform/render/Shaders.h"
@@ -18,12 +20,6 @@
 namespace Render {
 
 namespace {
-
-constexpr int64_t kTextKeptFrames = 120;  // a text not drawn for two seconds gives its texture back
-
-const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
 
 glm::vec4 ToVec(const Engine::Color& c) {
     return {c.r, c.g, c.b, c.a};
@@ -67,30 +63,10 @@ float VerticalOf(Engine::TextAnchor a) {
 // ===================================================================================================
 
 UiRenderer::UiRenderer(const GlApi& gl, TextureCache& textures)
-    : _gl(gl), _textures(textures), _program(gl) {}
-
-UiRenderer::~UiRenderer() {
-    for (auto& [key, t] : _texts) _textures.Release(t.texture);
-    if (_vao) _gl.DeleteVertexArrays(1, &_vao);
-    if (_vbo) _gl.DeleteBuffers(1, &_vbo);
-}
+    : _textures(textures), _texts(textures), _batch(gl) {}
 
 bool UiRenderer::Init(std::string& error) {
-    if (!_program.Build(Shaders::kUiVertex, Shaders::kUiFragment, error)) return false;
-    _screenSize = _program.Uniform("uScreenSize");
-    _sampler = _program.Uniform("uTexture");
-    _gl.GenVertexArrays(1, &_vao);
-    _gl.GenBuffers(1, &_vbo);
-    _gl.BindVertexArray(_vao);
-    _gl.BindBuffer(GL_ARRAY_BUFFER, _vbo);
-    _gl.EnableVertexAttribArray(0);
-    _gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
-    _gl.EnableVertexAttribArray(1);
-    _gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
-    _gl.EnableVertexAttribArray(2);
-    _gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
-    _gl.BindVertexArray(0);
-    return true;
+    return _batch.Init(error);
 }
 
 // ===================================================================================================
@@ -98,9 +74,7 @@ bool UiRenderer::Init(std::string& error) {
 // ===================================================================================================
 
 void UiRenderer::Draw(int screenWidth, int screenHeight, RenderStats& stats) {
-    ++_frame;
-    _vertices.clear();
-    _runs.clear();
+    _batch.Clear();
     auto* ui = Engine::World::Current().FindService<Engine::UISystem>();
     if (ui) {
         std::vector<Engine::Canvas*> roots;
@@ -111,8 +85,8 @@ void UiRenderer::Draw(int screenWidth, int screenHeight, RenderStats& stats) {
         });
         for (Engine::Canvas* c : roots) Walk(c->gameObject(), c->eventCamera());
     }
-    Flush(screenWidth, screenHeight, stats);
-    Evict();
+    _batch.Flush(screenWidth, screenHeight, stats);
+    _texts.EndFrame();
 }
 
 void UiRenderer::Walk(Engine::GameObject& go, Engine::Camera* camera) {
@@ -152,11 +126,8 @@ bool UiRenderer::OnScreen(const Engine::GameObject& go, Engine::Camera* camera, 
 
 void UiRenderer::Emit(GLuint texture, const std::vector<UiShapes::Vertex>& shape, const Corners& c,
                       glm::vec2 lo, glm::vec2 hi, const glm::vec4& color) {
-    if (shape.empty()) return;
-    if (_runs.empty() || _runs.back().texture != texture)
-        _runs.push_back({texture, static_cast<uint32_t>(_vertices.size()), 0});
-    for (const UiShapes::Vertex& v : shape) _vertices.push_back({c.At(lo + v.at * (hi - lo)), v.uv, color});
-    _runs.back().count += static_cast<uint32_t>(shape.size());
+    const glm::vec2 span = hi - lo;
+    _batch.Add(texture, shape, c.At(lo), (c.p[3] - c.p[0]) * span.x, (c.p[1] - c.p[0]) * span.y, color);
 }
 
 void UiRenderer::AddImage(const Engine::Image& image, const Corners& c) {
@@ -174,15 +145,27 @@ void UiRenderer::AddImage(const Engine::Image& image, const Corners& c) {
         if (k > 1) lo.y = 0.5f - 0.5f / k, hi.y = 0.5f + 0.5f / k;
     }
     _shape.clear();
+    const bool sliceable = tex.sliced() && size.x > 0 && size.y > 0;
+    auto slice = [&] {
+        const glm::vec2 lower(tex.border.x, tex.border.y), upper(tex.border.z, tex.border.w);
+        const glm::vec2 texels(tex.width, tex.height);
+        UiShapes::Sliced(lower / size, upper / size, lower / texels, upper / texels, _shape);
+    };
     switch (image.type) {
         case Type::Filled:
+            // A bar with a sliced sprite fills as its sliced shape, so its rounded ends keep their form.
+            if (sliceable && (image.fillMethod == Engine::Image::FillMethod::Horizontal ||
+                              image.fillMethod == Engine::Image::FillMethod::Vertical)) {
+                slice();
+                UiShapes::ClipToFill(image.fillMethod, image.fillOrigin, image.fillAmount(), _shape);
+                break;
+            }
             UiShapes::Filled(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount(),
                              _shape);
             break;
         case Type::Sliced:
-            if (tex.border > 0 && size.x > 0 && size.y > 0) {
-                const float b = static_cast<float>(tex.border);
-                UiShapes::Sliced(glm::vec2(b) / size, glm::vec2(b / tex.width, b / tex.height), _shape);
+            if (sliceable) {
+                slice();
                 break;
             }
             [[fallthrough]];
@@ -202,76 +185,52 @@ void UiRenderer::AddImage(const Engine::Image& image, const Corners& c) {
 void UiRenderer::AddText(const Engine::UIText& text, const Corners& c) {
     const glm::vec4 color = ToVec(text.EffectiveColor());
     auto* rt = text.rectTransform();
-    if (color.w <= 0.f || text.text.empty() || !rt || rt->rect().size.y <= 0 || c.height() < 1) return;
+    if (color.w <= 0.f || text.text.empty() || !rt || rt->rect().size.y <= 0 || rt->rect().size.x <= 0 ||
+        c.height() < 1)
+        return;
     // Drawn at the pixel size it appears at, so it stays sharp on every screen.
-    const float pixelsPerUnit = c.height() / rt->rect().size.y;
+    const glm::vec2 units = rt->rect().size;
+    const float pixelsPerUnit = c.height() / units.y;
     const int pixelSize = std::clamp(static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)), 1, 512);
     const int wrap = static_cast<int>(std::floor(c.width()));
     const TextAlign align = HorizontalOf(text.alignment);
-    std::string key = text.font + '\x1f' + std::to_string(pixelSize) + '\x1f' + std::to_string(wrap) +
-                      '\x1f' + std::to_string(static_cast<int>(align)) + '\x1f' + text.text;
-    CachedText& cached = _texts[key];
-    if (cached.lastUsed == 0) {
-        Bitmap img;
-        if (_text.Rasterize(text.text, text.font, pixelSize, wrap, align, img) && !img.empty())
-            cached.texture = _textures.Upload(img, false, false);
-    }
-    cached.lastUsed = _frame;
-    if (!cached.texture.id) return;
-    // The block's place in the rectangle, in shares of it; a block wider or taller than the rectangle
-    // overflows evenly around the anchor.
-    const glm::vec2 box(cached.texture.width / c.width(), cached.texture.height / c.height());
+    using Style = Engine::FontStyle;
+    TextStyle style;
+    style.bold = text.fontStyle == Style::Bold || text.fontStyle == Style::BoldAndItalic;
+    style.italic = text.fontStyle == Style::Italic || text.fontStyle == Style::BoldAndItalic;
+    const auto* outline = text.gameObject().GetComponent<Engine::Outline>();
+    if (outline && outline->enabled() && outline->effectDistance > 0)
+        style.outline = std::max(1, static_cast<int>(std::lround(outline->effectDistance * pixelsPerUnit)));
+    const TextTextures::Picture& picture = _texts.Get(text.text, text.font, pixelSize, wrap, align, style);
+    if (!picture.fill.id) return;
+    // The text block's place in the rectangle, in shares of it; a block wider or taller than the
+    // rectangle overflows evenly around the anchor. The pictures reach `pad` pixels beyond the block.
+    const glm::vec2 size(c.width(), c.height());
+    const glm::vec2 pad = glm::vec2(static_cast<float>(picture.pad)) / size;
+    const glm::vec2 box = glm::vec2(picture.fill.width, picture.fill.height) / size - 2.f * pad;
     const float h = align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
     const float v = VerticalOf(text.alignment);
     glm::vec2 lo((1 - box.x) * h, (1 - box.y) * v);
     // Whole pixels keep glyph edges crisp on an upright overlay.
-    const glm::vec2 start = c.At(lo);
-    lo += (glm::round(start) - start) / glm::vec2(c.width(), c.height());
+    const glm::vec2 start = c.At(lo - pad);
+    lo += (glm::round(start) - start) / size;
     _shape.clear();
     UiShapes::Quad({0, 0}, {1, 1}, {0, 0}, {1, 1}, _shape);
-    Emit(cached.texture.id, _shape, c, lo, lo + box, color);
-}
-
-// ===================================================================================================
-// [SECTION] drawing
-// ===================================================================================================
-
-void UiRenderer::Flush(int screenWidth, int screenHeight, RenderStats& stats) {
-    if (_vertices.empty()) return;
-    _gl.Viewport(0, 0, screenWidth, screenHeight);
-    _gl.Disable(GL_DEPTH_TEST);
-    _gl.Disable(GL_CULL_FACE);
-    _gl.Disable(GL_STENCIL_TEST);
-    _gl.Enable(GL_BLEND);
-    _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _program.Use();
-    _gl.Uniform1i(_sampler, 0);
-    _gl.Uniform2f(_screenSize, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-    _gl.ActiveTexture(GL_TEXTURE0);
-    _gl.BindVertexArray(_vao);
-    _gl.BindBuffer(GL_ARRAY_BUFFER, _vbo);
-    _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
-                   _vertices.data(), GL_STREAM_DRAW);
-    for (const Run& r : _runs) {
-        _gl.BindTexture(GL_TEXTURE_2D, r.texture);
-        _gl.DrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
-        ++stats.drawCalls;
-        ++stats.uiDrawCalls;
+    const glm::vec2 from = lo - pad, to = lo + box + pad;
+    // Effects take the text's own alpha (and its groups'), so they fade with it.
+    const Texture& under = picture.outline.id ? picture.outline : picture.fill;
+    if (const auto* shadow = text.gameObject().GetComponent<Engine::Shadow>(); shadow && shadow->enabled()) {
+        glm::vec4 tint = ToVec(shadow->effectColor);
+        tint.w *= color.w;
+        const glm::vec2 offset = shadow->effectDistance / units;
+        Emit(under.id, _shape, c, from + offset, to + offset, tint);
     }
-    _gl.BindVertexArray(0);
-    _gl.Disable(GL_BLEND);
-    _gl.Enable(GL_DEPTH_TEST);
-}
-
-void UiRenderer::Evict() {
-    for (auto it = _texts.begin(); it != _texts.end();) {
-        if (_frame - it->second.lastUsed > kTextKeptFrames) {
-            _textures.Release(it->second.texture);
-            it = _texts.erase(it);
-        } else {
-            ++it;
-        }
+    if (picture.outline.id) {
+        glm::vec4 tint = ToVec(outline->effectColor);
+        tint.w *= color.w;
+        Emit(picture.outline.id, _shape, c, from, to, tint);
     }
+    Emit(picture.fill.id, _shape, c, from, to, color);
 }
 
 }  // namespace Render

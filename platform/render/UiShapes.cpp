@@ -104,15 +104,84 @@ void UiShapes::Filled(FillMethod method, int origin, bool clockwise, float amoun
     }
 }
 
+void UiShapes::RoundedRect(glm::vec2 radius, int segments, std::vector<Vertex>& out) {
+    radius = glm::clamp(radius, glm::vec2(0.f), glm::vec2(0.5f));
+    segments = std::max(segments, 1);
+    // The outline counter-clockwise from the lower right corner's arc; the shape is convex, so a fan
+    // from the centre covers it.
+    static const glm::vec2 corners[] = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
+    std::vector<glm::vec2> outline;
+    for (int c = 0; c < 4; ++c) {
+        const glm::vec2 inward(corners[c].x > 0 ? -1.f : 1.f, corners[c].y > 0 ? -1.f : 1.f);
+        const glm::vec2 center = corners[c] + inward * radius;
+        const float from = -90.f + 90.f * static_cast<float>(c);
+        for (int i = 0; i <= segments; ++i) {
+            const float a = (from + 90.f * static_cast<float>(i) / static_cast<float>(segments)) / kDegrees;
+            outline.push_back(center + glm::vec2(std::cos(a), std::sin(a)) * radius);
+        }
+    }
+    const glm::vec2 middle(0.5f);
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const glm::vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        if (a == b) continue;  // a zero radius repeats the corner point
+        Push(out, middle);
+        Push(out, a);
+        Push(out, b);
+    }
+}
+
 void UiShapes::Sliced(glm::vec2 corner, glm::vec2 border, std::vector<Vertex>& out) {
-    corner = glm::clamp(corner, glm::vec2(0.f), glm::vec2(0.5f));
-    const float xs[] = {0, corner.x, 1 - corner.x, 1}, ys[] = {0, corner.y, 1 - corner.y, 1};
-    const float us[] = {0, border.x, 1 - border.x, 1}, vs[] = {0, border.y, 1 - border.y, 1};
+    Sliced(corner, corner, border, border, out);
+}
+
+void UiShapes::Sliced(glm::vec2 cornerMin, glm::vec2 cornerMax, glm::vec2 borderMin, glm::vec2 borderMax,
+                      std::vector<Vertex>& out) {
+    cornerMin = glm::max(cornerMin, glm::vec2(0.f));
+    cornerMax = glm::max(cornerMax, glm::vec2(0.f));
+    for (int axis = 0; axis < 2; ++axis) {
+        const float both = cornerMin[axis] + cornerMax[axis];
+        if (both > 1) cornerMin[axis] /= both, cornerMax[axis] /= both;
+    }
+    const float xs[] = {0, cornerMin.x, 1 - cornerMax.x, 1}, ys[] = {0, cornerMin.y, 1 - cornerMax.y, 1};
+    const float us[] = {0, borderMin.x, 1 - borderMax.x, 1}, vs[] = {0, borderMin.y, 1 - borderMax.y, 1};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
             Quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}, out);
         }
+}
+
+void UiShapes::ClipToFill(FillMethod method, int origin, float amount, std::vector<Vertex>& triangles) {
+    if (method != FillMethod::Horizontal && method != FillMethod::Vertical) return;
+    amount = std::clamp(amount, 0.f, 1.f);
+    if (amount <= 0) {
+        triangles.clear();
+        return;
+    }
+    const int axis = method == FillMethod::Horizontal ? 0 : 1;
+    // Inside where keep(v) >= 0: from the origin edge up to the filled share.
+    const bool fromFar = origin == 1;
+    auto keep = [&](const Vertex& v) { return fromFar ? v.at[axis] - (1 - amount) : amount - v.at[axis]; };
+    std::vector<Vertex> out;
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        std::vector<Vertex> poly;
+        for (int k = 0; k < 3; ++k) {
+            const Vertex& a = triangles[t + k];
+            const Vertex& b = triangles[t + (k + 1) % 3];
+            const float ka = keep(a), kb = keep(b);
+            if (ka >= 0) poly.push_back(a);
+            if ((ka >= 0) != (kb >= 0)) {
+                const float f = ka / (ka - kb);
+                poly.push_back({a.at + (b.at - a.at) * f, a.uv + (b.uv - a.uv) * f});
+            }
+        }
+        for (size_t k = 1; k + 1 < poly.size(); ++k) {
+            const glm::vec2 u = poly[k].at - poly[0].at, v = poly[k + 1].at - poly[0].at;
+            if (std::abs(u.x * v.y - u.y * v.x) > 1e-9f)
+                out.insert(out.end(), {poly[0], poly[k], poly[k + 1]});
+        }
+    }
+    triangles = std::move(out);
 }
 
 }  // namespace Render

@@ -25,8 +25,21 @@ public:
     // Nine patches: corners keep their size (`corner`, a share of the rectangle per axis, at most half)
     // and show `border` of the sprite (a share of it per axis); edges and the middle stretch.
     static void Sliced(glm::vec2 corner, glm::vec2 border, std::vector<Vertex>& triangles);
+    // The same with a size per side: `cornerMin` left and bottom, `cornerMax` right and top (shares of
+    // the rectangle; where two would overlap both shrink in proportion), `borderMin` and `borderMax` the
+    // shares of the sprite they show.
+    static void Sliced(glm::vec2 cornerMin, glm::vec2 cornerMax, glm::vec2 borderMin, glm::vec2 borderMax,
+                       std::vector<Vertex>& triangles);
+    // Cuts triangles down to the share of the rectangle that a horizontal or vertical fill shows (see
+    // Filled), keeping their texture coordinates: a sliced bar that fills keeps its rounded ends. Radial
+    // methods leave the triangles as they are.
+    static void ClipToFill(Engine::Image::FillMethod method, int origin, float amount,
+                           std::vector<Vertex>& triangles);
     static void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
                      std::vector<Vertex>& triangles);
+    // The rectangle with quarter-circle corners of `radius` (a share of it per axis, at most half, so
+    // a radius of half the shorter side gives a pill), each corner of `segments` straight pieces.
+    static void RoundedRect(glm::vec2 radius, int segments, std::vector<Vertex>& triangles);
 };
 
 }  // namespace Render

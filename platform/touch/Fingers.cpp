@@ -16,7 +16,6 @@ public:
     explicit FingerService(Engine::World& world) : _world(world) {
         _hook = _world.AddHook(Engine::FramePhase::Input, [this] { Step(); });
     }
-    ~FingerService() override { _world.RemoveHook(_hook); }
 
     Fingers::Event down, update, up, inactive;
     std::vector<Finger> fingers;  // touching now
@@ -30,7 +29,7 @@ private:
     }
 
     Engine::World& _world;
-    int _hook = 0;
+    Engine::HookHandle _hook;
 };
 
 void FingerService::Step() {

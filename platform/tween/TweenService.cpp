@@ -14,9 +14,7 @@ TweenService::TweenService(Engine::World& world) : _world(world) {
     _hook = _world.AddHook(Engine::FramePhase::Tweens, [this] { Step(); });
 }
 
-TweenService::~TweenService() {
-    _world.RemoveHook(_hook);
-}
+TweenService::~TweenService() = default;
 
 TweenService* TweenService::Get() {
     return Engine::World::Exists() ? &Engine::World::Current().Service<TweenService>() : nullptr;

@@ -76,7 +76,7 @@ private:
     bool CheckTargets(Core* root);
 
     Engine::World& _world;
-    int _hook = 0;
+    Engine::HookHandle _hook;
     int64_t _steppedFrame = -1;  // the frame whose Tweens phase ran last
     int _busy = 0;
     bool _rootsDirty = false;  // dead or nested tweens wait in _roots

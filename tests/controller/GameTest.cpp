@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "controller/Game.h"
+#include "controller/LevelGame.h"
 #include "gameplay/MoverEntity.h"
 #include "gameplay/PlayerEntity.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/time/Time.h"
+#include "platform/framework/GameEntry.h"
+#include "platform/framework/ShowEntityFailureEventArgs.h"
+#include "platform/framework/ShowEntitySuccessEventArgs.h"
 
 namespace {
 
@@ -38,9 +43,46 @@ TEST(GameController, ScaleBoostReachesTheEntitiesOnlyWhenTheyExist) {
     auto* mover = Engine::GameObject::Create("Mover")->AddComponent<MoverEntity>();
     game->Player = player;
     game->Mover = mover;
-    game->SetScaleIncrease(1);
-    EXPECT_FLOAT_EQ(player->ScaleIncreaseValue(), 1);
-    EXPECT_FLOAT_EQ(mover->ScaleIncreaseValue(), 1);
+    EXPECT_FLOAT_EQ(player->Body().localScale().x, 1) << "the earlier write did not reach it";
+    game->SetScaleIncrease(1.5f);
+    EXPECT_FLOAT_EQ(player->Body().localScale().x, 1.5f) << "the ring at 1.5 times its upgrade scale";
+    EXPECT_FLOAT_EQ(mover->transform().localScale().x, 1.5f);
+}
+
+// A game mode hears the entity service's show results from OnLoad to OnShutdown, and never after it goes.
+TEST(GameModes, HearShowResultsWhileLoadedAndWarnOfFailures) {
+    Engine::World world;
+    struct Counting : LevelGame {
+        int successes = 0;
+        void OnShowEntitySuccess(const void*, const Framework::GameEventArgs&) override { ++successes; }
+    };
+    auto fail = [](const char* message) {
+        auto e = Framework::ReferencePool::Acquire<Framework::ShowEntityFailureEventArgs>();
+        e->ErrorMessage = message;
+        Framework::GameEntry::Event().FireNow(nullptr, std::move(e));
+    };
+    auto succeed = [] {
+        Framework::GameEntry::Event().FireNow(
+            nullptr, Framework::ReferencePool::Acquire<Framework::ShowEntitySuccessEventArgs>());
+    };
+    Engine::LogCapture log;
+    {
+        Counting mode;
+        EXPECT_EQ(mode.GameFinish(), GameFinish::None);
+        fail("before");
+        mode.OnLoad();
+        fail("missing template");
+        succeed();
+        mode.OnShutdown();
+        fail("after");
+        succeed();
+        EXPECT_EQ(mode.successes, 1);
+        mode.OnLoad();  // loaded again, then gone without a shutdown
+    }
+    fail("gone");
+    succeed();
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Warning),
+              (std::vector<std::string>{"Show entity failure with error message 'missing template'."}));
 }
 
 }  // namespace

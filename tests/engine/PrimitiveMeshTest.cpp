@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"Ring", glm::vec3{1, 0.03f, 1}, false, 0, 0},
                       ShapeCase{"Quad", glm::vec3{1, 1, 0}, false, 0, 0},
                       ShapeCase{"Plane", glm::vec3{1, 0, 1}, false, 0, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(PrimitiveMesh, NamesRoundTripAndUnknownNamesAreRefused) {
     for (int i = 0; i < static_cast<int>(PrimitiveType::Count); ++i) {

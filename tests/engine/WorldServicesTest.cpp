@@ -132,3 +132,41 @@ TEST(LoadHooks, RunOncePerWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frame hooks run by their named order, go with their handles, and a handle kept past its world
+// removes nothing from the next one.
+TEST(FrameHooks, RunByOrderAndGoWithTheirHandles) {
+    std::vector<std::string> ran;
+    HookHandle kept;
+    {
+        World world;
+        HookHandle events = world.AddHook(
+            FramePhase::Update, [&] { ran.push_back("events"); }, HookOrder::Events);
+        HookHandle entities = world.AddHook(
+            FramePhase::Update, [&] { ran.push_back("entities"); }, HookOrder::Entities);
+        HookHandle late;
+        HookHandle first = world.AddHook(FramePhase::Update, [&] {
+            ran.push_back("first");
+            late.Reset();  // removed during the walk: not called in this one
+        });
+        late = world.AddHook(
+            FramePhase::Update, [&] { ran.push_back("late"); }, HookOrder::Procedures);
+        world.Frame(0.02);
+        EXPECT_EQ(ran, (std::vector<std::string>{"first", "entities", "events"}));
+        ran.clear();
+        entities = {};
+        world.Frame(0.02);
+        EXPECT_EQ(ran, (std::vector<std::string>{"first", "events"}));
+        kept = std::move(events);
+    }
+    ran.clear();
+    World next;
+    HookHandle fresh = next.AddHook(FramePhase::Update, [&] { ran.push_back("fresh"); });
+    kept.Reset();  // its world is gone; the new world's hook of the same id stays
+    next.Frame(0.02);
+    EXPECT_EQ(ran, (std::vector<std::string>{"fresh"}));
+}
+
+}  // namespace

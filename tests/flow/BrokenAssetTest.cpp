@@ -79,10 +79,10 @@ TEST(BrokenAsset, TheFirstLoadThatCannotSucceedIsReportedWithItsFileAndObject) {
          [](const fs::path& g) {
              std::ofstream(g / "DataTables/Entity.txt", std::ios::app) << "\tseven\t\xFF\x01\tX\n";
          },
-         "Assets/GameMain/DataTables/Entity.txt:6: the data row does not parse: "
+         "Assets/GameMain/DataTables/Entity.txt:11: the data row does not parse: "
          "'\\x09seven\\x09\\xFF\\x01\\x09X'"},
         {"a gap in the level table",
-         [](const fs::path& g) { Replace(g / "DataTables/Level.txt", "\t1\t", "\t2\t"); },
+         [](const fs::path& g) { Replace(g / "DataTables/Level.txt", "\t1\tthe beach\tLevel2\n", ""); },
          "Assets/GameMain/DataTables/Level.txt: level ids must run from 0 without gaps; 1 is missing."},
         {"a missing dictionary",
          [](const fs::path& g) { fs::remove(g / "Localization/English/Dictionaries/Default.txt"); },

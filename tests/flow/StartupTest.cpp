@@ -74,7 +74,7 @@ TEST(Startup, RunsFromLaunchThroughPreloadIntoTheFlowInOrder) {
         return Game::Instance() && Game::Instance()->Fsm &&
                Game::Instance()->Fsm->CurrentStateKey() == GameFsmState::GameFsmStateLoadPlayer;
     });
-    const auto lines = log.Messages(Engine::LogLevel::Info);
+    const auto lines = log.Messages(Engine::LogLevel::Debug);
     const std::vector<std::string> order = {
         "Init language settings complete, current language is 'English'.",
         "Init sound settings complete.",
@@ -95,6 +95,9 @@ TEST(Startup, RunsFromLaunchThroughPreloadIntoTheFlowInOrder) {
         EXPECT_GE(at, last) << "out of order: " << text;
         last = at;
     }
+    const auto infoLines = log.Messages(Engine::LogLevel::Info);
+    EXPECT_EQ(IndexOf(infoLines, "Game flow is in 'GameFsmStateHome'."), infoLines.size())
+        << "where the flow is, is told at debug level";
     EXPECT_EQ(Game::Instance()->CurrentLevelName, "Level1");
 }
 
@@ -202,10 +205,11 @@ TEST(Startup, ALevelTableWithOneRowStopsThePreloadWithAClearError) {
         EXPECT_EQ(GameEntry::Procedure().CurrentProcedure(),
                   GameEntry::Procedure().GetProcedure<ProcedurePreload>());
     }
-    EXPECT_TRUE(
-        log.Contains("Can not load data table 'Assets/GameMain/DataTables/Level.txt' from "
-                     "'Assets/GameMain/DataTables/Level.txt' with error message 'The level table needs at "
-                     "least two rows, it has 1.'."));
+    EXPECT_TRUE(log.Has(
+        Engine::LogLevel::Error,
+        "Can not load data table 'Level' from 'Assets/GameMain/DataTables/Level.txt' with error message "
+        "'The level table needs at least two rows, it has 1.'."))
+        << "the table's name, then its path";
     fs::remove_all(root);
 }
 

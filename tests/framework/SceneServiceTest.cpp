@@ -9,6 +9,11 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/AssetUtility.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/framework/LoadSceneFailureEventArgs.h"
+#include "platform/framework/LoadSceneSuccessEventArgs.h"
+#include "platform/framework/LoadSceneUpdateEventArgs.h"
+#include "platform/framework/UnloadSceneFailureEventArgs.h"
+#include "platform/framework/UnloadSceneSuccessEventArgs.h"
 
 using namespace Framework;
 using FrameworkTest::EventLog;

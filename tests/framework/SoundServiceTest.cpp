@@ -1,7 +1,9 @@
 // The sound service: the three groups, the player's mute and volume settings that are stored at once,
-// the warnings for bad group names, and plays by table id recorded by the null backend.
+// the warnings for bad group names, plays by table id recorded by the null backend, and failures that
+// warn once.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,6 @@
 #include "platform/framework/DRUISound.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/NullSoundBackend.h"
-#include "platform/framework/SoundClipLibrary.h"
 
 using namespace Framework;
 using FrameworkTest::kFrame;
@@ -27,9 +28,9 @@ NullSoundBackend& Recorder() {
 
 void LoadSoundTables(Engine::World& world) {
     auto& tables = GameEntry::DataTable();
-    tables.LoadDataTable<DRSound>("", AssetUtility::GetDataTableAsset("Sound"));
-    tables.LoadDataTable<DRUISound>("", AssetUtility::GetDataTableAsset("UISound"));
-    tables.LoadDataTable<DRMusic>("", AssetUtility::GetDataTableAsset("Music"));
+    tables.LoadDataTable<DRSound>("Sound", AssetUtility::GetDataTableAsset("Sound"));
+    tables.LoadDataTable<DRUISound>("UISound", AssetUtility::GetDataTableAsset("UISound"));
+    tables.LoadDataTable<DRMusic>("Music", AssetUtility::GetDataTableAsset("Music"));
     world.Frame(kFrame);
 }
 
@@ -114,23 +115,31 @@ TEST(SoundService, SoundsPlayByTheirTableRowsAndAMutedGroupPlaysSilently) {
     EXPECT_EQ(Recorder().played().size(), 4u);
 }
 
-TEST(SoundClipLibrary, GivesTheClipOfARegisteredGeneratorAndRefusesEmptyOnes) {
-    ASSERT_TRUE(SoundClipLibrary::Register("Assets/GameMain/Sounds/framework_test_beep.wav", [] {
-        SoundClip clip;
-        clip.sampleRate = 8000;
-        clip.samples.assign(800, 0.5f);
-        return clip;
-    }));
-    EXPECT_FALSE(SoundClipLibrary::Register("Assets/GameMain/Sounds/framework_test_beep.wav",
-                                            [] { return SoundClip{}; }));
-    SoundClipLibrary::Register("Assets/GameMain/Sounds/framework_test_empty.wav", [] { return SoundClip{}; });
-    SoundClip clip;
-    std::string error;
-    ASSERT_TRUE(SoundClipLibrary::Generate("Assets/GameMain/Sounds/framework_test_beep.wav", clip, error));
-    EXPECT_FLOAT_EQ(clip.Seconds(), 0.1f);
-    EXPECT_FALSE(SoundClipLibrary::Generate("Assets/GameMain/Sounds/framework_test_empty.wav", clip, error));
-    EXPECT_FALSE(SoundClipLibrary::Generate("Assets/GameMain/Sounds/none.wav", clip, error));
-    EXPECT_NE(error.find("none.wav"), std::string::npos);
+// A device that has no file for any sound.
+class NoFilesBackend : public SoundBackend {
+public:
+    bool Play(const SoundPlayRequest& r, std::string& error) override {
+        error = "no sound file " + r.assetName;
+        return false;
+    }
+    void Stop(int, float) override {}
+    void SetGroupVolume(const std::string&, float, bool) override {}
+};
+
+TEST(SoundService, AFailingSoundWarnsOnceAndItsRepeatsGoToTheDebugLog) {
+    Engine::World world(FrameworkTest::Options());
+    GameEntry::Sound().SetBackend(std::make_unique<NoFilesBackend>());
+    Engine::LogCapture log;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(GameEntry::Sound().PlaySound("Assets/GameMain/Sounds/a.wav", "Sound"), 0);
+    GameEntry::Sound().PlaySound("Assets/GameMain/Sounds/b.wav", "Sound");
+    EXPECT_EQ(
+        log.Messages(Engine::LogLevel::Warning),
+        (std::vector<std::string>{"Play sound failure, asset name 'Assets/GameMain/Sounds/a.wav', error "
+                                  "message 'no sound file Assets/GameMain/Sounds/a.wav'.",
+                                  "Play sound failure, asset name 'Assets/GameMain/Sounds/b.wav', error "
+                                  "message 'no sound file Assets/GameMain/Sounds/b.wav'."}));
+    EXPECT_EQ(log.Count("Play sound failure"), 4) << "the repeats are still in the debug log";
 }
 
 }  // namespace

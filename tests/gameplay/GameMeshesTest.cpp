@@ -30,8 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"Ingot", glm::vec3{1, 0.3f, 0.5f}, true, 0.3 / 6 * (0.5 + 0.2432 + 4 * 0.88 * 0.41), 1e-4},
         ShapeCase{"Gem", glm::vec3{1, 0.73f, 1}, true, 0, 0}, ShapeCase{"Crystal", std::nullopt, true, 0, 0},
         ShapeCase{"BanknoteBundle", glm::vec3{0.9f, 0.19f, 0.43f}, true, 0.9 * 0.18 * 0.42, 1e-4},
+        ShapeCase{"HalfDisc", glm::vec3{0.5f, 0.06f, 1}, true, kPi * 0.125 * 0.06, 0.02},
         ShapeCase{"Arrow", glm::vec3{0.8f, 0.1f, 1}, true, (0.28 * 0.55 + 0.8 * 0.45 / 2) * 0.1, 1e-4}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(GameMeshes, ArrowPointsForwardAndTheBundleHasItsBandApart) {
     const Mesh& arrow = *MeshLibrary::Find("Arrow");

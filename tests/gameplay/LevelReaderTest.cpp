@@ -52,7 +52,7 @@ TEST_F(Reader, ReadsTheLevelsParts) {
     EXPECT_EQ(level->gameObject().name(), "Level");
     EXPECT_TRUE(level->Find("Walls")->gameObject().activeSelf()) << "the walls are switched on";
     ASSERT_TRUE(reader->Bridge);
-    EXPECT_EQ(reader->Bridge->EndPoint, level->Find("Bridge/E"));
+    EXPECT_EQ(reader->Bridge->EndPoint(), level->Find("Bridge/BridgeEnd"));
     EXPECT_EQ(Game::Instance()->PlayerBornPint.Get(), level->Find("Born"));
     EXPECT_EQ(reader->SellPoint.Get(), level->Find("Sell"));
     EXPECT_EQ(reader->UpgradePoint.Get(), level->Find("Up"));

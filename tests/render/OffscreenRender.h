@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,20 +19,22 @@
 class OffscreenRender : public ::testing::Test {
 protected:
     static constexpr int kWidth = 360, kHeight = 640;
+    virtual glm::ivec2 WindowSize() const { return {kWidth, kHeight}; }
+    virtual std::filesystem::path AssetRoot() const { return HOLE_TEST_FIXTURES; }
 
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         Render::WindowOptions wo;
-        wo.width = kWidth;
-        wo.height = kHeight;
+        wo.width = WindowSize().x;
+        wo.height = WindowSize().y;
         wo.msaaSamples = 0;  // exact pixels
         wo.vsync = false;
         std::string error;
         window = Render::Window::Open(wo, error);
         ASSERT_TRUE(window) << error;
         Engine::WorldOptions o;
-        o.assetRoot = HOLE_TEST_FIXTURES;
+        o.assetRoot = AssetRoot();
         o.screenWidth = window->drawableSize().x;
         o.screenHeight = window->drawableSize().y;
         world = std::make_unique<Engine::World>(o);

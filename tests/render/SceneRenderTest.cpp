@@ -24,8 +24,8 @@ struct Rgb {
 class SceneRender : public OffscreenRender {
 protected:
     // The colour of the pixel a world point lands on.
-    Rgb At(const Render::Bitmap& img, glm::vec3 world) {
-        const glm::vec3 s = Engine::Camera::main()->WorldToScreenPoint(world);
+    Rgb At(const Render::Bitmap& img, glm::vec3 point) {
+        const glm::vec3 s = Engine::Camera::main()->WorldToScreenPoint(point);
         const int x = static_cast<int>(s.x), y = static_cast<int>(s.y);
         EXPECT_TRUE(x >= 0 && y >= 0 && x < img.width && y < img.height) << "off screen";
         if (x < 0 || y < 0 || x >= img.width || y >= img.height) return {};

@@ -1,5 +1,5 @@
 // Texts as pictures: the default font's Latin and Chinese glyphs, wrapping, alignment, fonts named by
-// asset, and a broken font reported once.
+// asset, a broken font reported once, characters a font lacks drawn in the default font, and outlines.
 #include <gtest/gtest.h>
 
 #include "platform/engine/World.h"
@@ -8,6 +8,7 @@
 
 using Render::TextAlign;
 using Render::TextRasterizer;
+using Render::TextStyle;
 
 namespace {
 
@@ -28,6 +29,19 @@ protected:
                 if (img.pixel(x, y)[3] > 128) lo = std::min(lo, x), hi = std::max(hi, x);
         return {lo, hi};
     }
+    // The glyph pixels' coverage inside their bounding box, rows from the top.
+    static std::vector<int> InkOnly(const Render::Bitmap& img) {
+        int x0 = img.width, x1 = -1, y0 = img.height, y1 = -1;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (img.pixel(x, y)[3] > 0)
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        std::vector<int> out{x1 - x0, y1 - y0};
+        for (int y = y1; y >= y0; --y)
+            for (int x = x0; x <= x1; ++x) out.push_back(img.pixel(x, y)[3]);
+        return out;
+    }
+    static constexpr const char* kMainFont = "Assets/render/Fonts/Main SDF.ttf";  // Latin only
 };
 
 TEST_F(Texts, LatinAndChineseGlyphsAtTheAskedSize) {
@@ -66,6 +80,49 @@ TEST_F(Texts, AFontAssetNamingTheFontFileAndABrokenOne) {
     EXPECT_EQ(log.Count("cannot be opened"), 1) << "told once per font, not per size or frame";
     EXPECT_TRUE(text.Rasterize("", "", 28, 0, TextAlign::Left, img));
     EXPECT_TRUE(img.empty());
+}
+
+TEST_F(Texts, CharactersTheFontLacksAreDrawnInTheDefaultFontNotAsBoxes) {
+    Render::Bitmap main, fallback, unused, latin, mixed;
+    ASSERT_TRUE(text.Rasterize("金币", kMainFont, 40, 0, TextAlign::Left, main));
+    // The main font is an extra-bold face: its stand-in glyphs are drawn bold to keep the weight.
+    TextStyle bold;
+    bold.bold = true;
+    ASSERT_TRUE(text.Rasterize("金币", "", 40, 0, TextAlign::Left, bold, fallback, unused));
+    EXPECT_EQ(InkOnly(main), InkOnly(fallback)) << "the same glyphs as the default font draws";
+
+    ASSERT_TRUE(text.Rasterize("Lv.3", kMainFont, 40, 0, TextAlign::Left, latin));
+    ASSERT_TRUE(text.Rasterize("Lv.3 关卡", kMainFont, 40, 0, TextAlign::Left, mixed));
+    EXPECT_GT(mixed.width, latin.width + 60) << "two Chinese characters after the Latin ones";
+    EXPECT_GE(mixed.height, latin.height);
+
+    // Chinese wraps between characters, never before closing punctuation.
+    Render::Bitmap wrapped;
+    ASSERT_TRUE(text.Rasterize("升级速度升级容量。", kMainFont, 40, 190, TextAlign::Left, wrapped));
+    EXPECT_LE(wrapped.width, 190);
+    EXPECT_GE(wrapped.height, main.height * 2);
+}
+
+TEST_F(Texts, AnOutlineSurroundsEveryGlyphAndTheFillKeepsItsPlace) {
+    TextStyle style;
+    style.outline = 3;
+    Render::Bitmap plain, fill, outline, unused;
+    ASSERT_TRUE(text.Rasterize("+25 金", kMainFont, 48, 0, TextAlign::Left, plain));
+    ASSERT_TRUE(text.Rasterize("+25 金", kMainFont, 48, 0, TextAlign::Left, style, fill, outline));
+    ASSERT_EQ(outline.width, fill.width);
+    ASSERT_EQ(outline.height, fill.height);
+    EXPECT_EQ(fill.width, plain.width + 6) << "3 pixels more on each side";
+    EXPECT_EQ(InkOnly(fill), InkOnly(plain));
+    int under = 0, fillInk = 0, around = 0;
+    for (int y = 0; y < fill.height; ++y)
+        for (int x = 0; x < fill.width; ++x) {
+            const bool f = fill.pixel(x, y)[3] > 128, o = outline.pixel(x, y)[3] > 128;
+            fillInk += f;
+            under += f && o;
+            around += o && !f;
+        }
+    EXPECT_EQ(under, fillInk) << "the outline lies under every glyph pixel";
+    EXPECT_GT(around, fillInk / 2) << "and reaches beyond them";
 }
 
 }  // namespace

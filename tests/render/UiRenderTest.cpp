@@ -102,7 +102,7 @@ TEST_F(UiRender, ChildrenDrawOverParentsAndTheUiOverTheScene) {
 TEST_F(UiRender, OneFrameShowsGroundObjectsTextAndAHalfFilledImage) {
     const Render::Bitmap img = Frame();
     auto* cam = Engine::Camera::main();
-    auto at = [&](glm::vec3 world) { return At(img, glm::vec2(cam->WorldToScreenPoint(world))); };
+    auto at = [&](glm::vec3 point) { return At(img, glm::vec2(cam->WorldToScreenPoint(point))); };
     EXPECT_TRUE(Near(at({-3, 0, 0}), {0x5A, 0xC8, 0x5A})) << "the ground";
     EXPECT_TRUE(Near(at({-1.5f, 1.0f, -1}), {0xFF, 0x20, 0x20})) << "the red cube where it stands";
     EXPECT_GT(Count(img, ScreenRect("Gold Text"), {0xFF, 0xFF, 0xFF}, 40), 40) << "text pixels";

@@ -1,5 +1,5 @@
 // The shapes of filled and sliced images: which part of the rectangle a fill covers, for each method,
-// origin and direction.
+// origin and direction; slices of their own size per side, and sliced bars cut to their fill.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,7 +45,9 @@ struct FillCase {
 };
 
 // The case's name stands for it in test listings.
-void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Fills : public ::testing::TestWithParam<FillCase> {};
 
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Around the middle of the bottom edge, clockwise from the left.
         FillCase{"Radial180", M::Radial180, 0, true, 0.5f, 0.5, P(0.25f, 0.5f), P(0.75f, 0.5f)},
         FillCase{"Empty", M::Radial360, 0, true, 0.f, 0.0, std::nullopt, P(0.5f, 0.5f)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(UiShapes, SlicedCornersKeepTheirSizeAndTheWholeRectangleIsCovered) {
     std::vector<UiShapes::Vertex> t;
@@ -104,6 +106,71 @@ TEST(UiShapes, SlicedCornersKeepTheirSizeAndTheWholeRectangleIsCovered) {
     UiShapes::Sliced({0.8f, 0.5f}, {0.375f, 0.375f}, t);  // corners wider than half the rectangle
     EXPECT_NEAR(Area(t), 1.0, 1e-5);
     EXPECT_EQ(t.size(), 4u * 6) << "the stretched middle row and column vanish";
+}
+
+TEST(UiShapes, SlicesOfTheirOwnSizePerSideShrinkTogetherWhenTheyWouldOverlap) {
+    std::vector<UiShapes::Vertex> t;
+    UiShapes::Sliced({0.1f, 0.3f}, {0.2f, 0.1f}, {0.25f, 0.4f}, {0.3f, 0.2f}, t);
+    ASSERT_EQ(t.size(), 9u * 6);
+    EXPECT_NEAR(Area(t), 1.0, 1e-5);
+    EXPECT_EQ(t[2].at, glm::vec2(0.1f, 0.3f)) << "the lower left patch";
+    EXPECT_EQ(t[2].uv, glm::vec2(0.25f, 0.4f));
+    const UiShapes::Vertex& upperRight = t[8 * 6];
+    EXPECT_EQ(upperRight.at, glm::vec2(0.8f, 0.9f));
+    EXPECT_EQ(upperRight.uv, glm::vec2(0.7f, 0.8f));
+
+    t.clear();
+    UiShapes::Sliced({0.1f, 0.9f}, {0.1f, 0.3f}, {0.25f, 0.4f}, {0.25f, 0.2f}, t);  // 1.2 of the height
+    EXPECT_NEAR(Area(t), 1.0, 1e-5);
+    EXPECT_NEAR(t[2].at.y, 0.75f, 1e-6) << "0.9 and 0.3 shrink to 0.75 and 0.25";
+}
+
+TEST(UiShapes, ASlicedBarCutToItsFillKeepsItsTextureWhereItIsCut) {
+    for (int origin : {0, 1}) {
+        std::vector<UiShapes::Vertex> t;
+        UiShapes::Sliced({0.1f, 0.5f}, {0.25f, 0.5f}, t);
+        UiShapes::ClipToFill(Image::FillMethod::Horizontal, origin, 0.3f, t);
+        EXPECT_NEAR(Area(t), 0.3, 1e-5) << origin;
+        for (const auto& v : t) {
+            EXPECT_TRUE(origin == 0 ? v.at.x <= 0.3f + 1e-6f : v.at.x >= 0.7f - 1e-6f) << origin;
+            // The middle patch maps 0.1..0.9 of the bar to 0.25..0.75 of the sprite.
+            if (v.at.x > 0.1f + 1e-6f && v.at.x < 0.9f - 1e-6f) {
+                EXPECT_NEAR(v.uv.x, 0.25f + (v.at.x - 0.1f) / 0.8f * 0.5f, 1e-5);
+            }
+        }
+        EXPECT_TRUE(Covers(t, {origin == 0 ? 0.05f : 0.95f, 0.5f})) << "the rounded end stays";
+    }
+    std::vector<UiShapes::Vertex> t;
+    UiShapes::Sliced({0.1f, 0.5f}, {0.25f, 0.5f}, t);
+    UiShapes::ClipToFill(Image::FillMethod::Vertical, 0, 0.f, t);
+    EXPECT_TRUE(t.empty()) << "nothing filled, nothing drawn";
+}
+
+TEST(UiShapes, RoundedRectanglesCutRoundCornersAndNothingElse) {
+    struct Case {
+        const char* what;
+        glm::vec2 radius;
+        glm::vec2 corner;  // a point cut off with the corner
+        glm::vec2 edge;    // a point still inside, next to the corner
+    };
+    const Case cases[] = {
+        {"square corners", {0, 0}, {-1, -1}, {0.001f, 0.001f}},
+        {"a card", {0.1f, 0.2f}, {0.01f, 0.01f}, {0.1f, 0.01f}},
+        {"a pill", {0.25f, 0.5f}, {0.98f, 0.05f}, {0.75f, 0.02f}},
+        {"too large a radius stops at half", {0.9f, 0.9f}, {0.05f, 0.05f}, {0.5f, 0.01f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<UiShapes::Vertex> t;
+        UiShapes::RoundedRect(c.radius, 32, t);
+        const glm::vec2 r = glm::min(c.radius, glm::vec2(0.5f));
+        // Each corner loses a square less its quarter ellipse.
+        EXPECT_NEAR(Area(t), 1.0 - (4.0 - 3.14159265) * r.x * r.y, 1e-3);
+        EXPECT_TRUE(Covers(t, {0.5f, 0.5f}));
+        EXPECT_TRUE(Covers(t, c.edge));
+        EXPECT_FALSE(Covers(t, c.corner));
+        for (auto& v : t) EXPECT_EQ(v.at, v.uv);
+    }
 }
 
 }  // namespace

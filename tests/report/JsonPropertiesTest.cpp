@@ -87,21 +87,117 @@ TEST(JsonProperties, EveryEventKeyHasOneRecordNamedLikeIt) {
     EXPECT_EQ(video_noAds().GetEventKey(), "video_noAds");
 }
 
-TEST(JsonProperties, ClearingEmptiesEveryPropertyButTheGameName) {
-    for (const auto& [key, make] : Records()) {
+// Every record cleared, as the JSON object it sends: its members in declaration order with their cleared
+// values (a text "", an int 0), then the game name. Compared as values, so a member of the wrong type,
+// a missing, extra or moved member all fail.
+TEST(JsonProperties, ClearedRecordsSendTheirMembersAsEmptyValuesThenTheGameName) {
+    using J = Json::Value;
+    const J text = "", number = 0;
+    auto join = [](std::initializer_list<J> parts) {
+        J out = J::object();
+        for (const J& part : parts)
+            for (auto& [name, value] : part.items()) out[name] = value;
+        return out;
+    };
+    const J mode = {{"mode_name", text}, {"mode_level", number}};
+    const J activity = {{"activity_name", text}, {"activity_mode", text}, {"activity_param", text}};
+    const J step = {{"activity_step_old", number}};
+    const J levelTail = join({activity, step,
+                              J{{"mode_difficulty", number},
+                                {"mode_maxscore", number},
+                                {"mode_startnum", number},
+                                {"mode_currentnum", number},
+                                {"mode_maxnum", number},
+                                {"mode_level_error", number},
+                                {"mode_level_skin", text},
+                                {"mode_level_progress", number},
+                                {"mode_level_score", number}}});
+    const J level = join({mode, J{{"_duration", number}}, levelTail});
+    const J itemHead = {{"item_id", number},
+                        {"item_game", text},
+                        {"item_type1", number},
+                        {"item_type2", number},
+                        {"item_type3", number}};
+    const J itemCounts = {{"item_number", number}, {"item_count", number}};
+    const J video = join({J{{"video_name", text}}, mode, activity, step});
+    const J develop = {{"develop_type", text},
+                       {"develop_type2", text},
+                       {"develop_type3", text},
+                       {"develop_lv", number},
+                       {"develop_cost", text}};
+    const J guide = join({J{{"guide_id", text}, {"guide_count", number}}, mode});
+    const J task = {{"task_type", text}, {"task_name", text}};
+    const J element = join({J{{"ui_name", text}, {"element_type", text}, {"element_name", text}}, mode});
+    const J tools = {{"tools_name", text}, {"tools_usetimes", number}};
+
+    const std::map<std::string, J> expected = {
+        {"start_first", {{"game_total", number}}},
+        {"start", {{"game_name_last", text}}},
+        {"gaming", {{"_duration", number}}},
+        {"mode_start", {{"mode_name", text}}},
+        {"mode_gaming", {{"mode_name", text}, {"_duration", number}}},
+        {"game_start", join({mode, levelTail})},
+        {"level_gaming", level},
+        {"game_foreground", level},
+        {"game_background", level},
+        {"game_pause", level},
+        {"game_continue", level},
+        {"game_quit", level},
+        {"game_progress", level},
+        {"game_foul", level},
+        {"game_revive", level},
+        {"game_fail", level},
+        {"game_complete", level},
+        {"game_skip", level},
+        {"game_ui_sort", {{"game_sort", text}}},
+        {"item_get", join({itemHead, itemCounts, mode, activity, step})},
+        {"item_cost", join({itemHead, itemCounts, mode, activity, step})},
+        {"item_use", join({itemHead, mode, activity, step})},
+        {"tools_unlock", {{"tools_name", text}}},
+        {"tools_fail", join({tools, J{{"_case", text}}, mode})},
+        {"tools_use", join({tools, J{{"tools_cost", text}}, mode})},
+        {"skin_unlock", {{"skin_name", text}}},
+        {"skin_use", {{"skin_name", text}}},
+        {"develop_trail", develop},
+        {"develop_unlock", develop},
+        {"develop_use", develop},
+        {"develop_levelup", develop},
+        {"ui_open", join({J{{"ui_name", text}, {"ui_name_last", text}}, mode})},
+        {"ui_close", join({J{{"ui_name", text}}, mode})},
+        {"element_use", element},
+        {"element_result", element},
+        {"activity_warmup", activity},
+        {"activity_unlock", activity},
+        {"activity_complete", activity},
+        {"activity_start", join({activity, step})},
+        {"activity_fail", join({activity, step})},
+        {"activity_reset", join({activity, step})},
+        {"activity_giveup", join({activity, step})},
+        {"activity_reward", join({activity, step})},
+        {"activity_success", join({activity, step, J{{"activity_step_new", number}}})},
+        {"task_get", task},
+        {"task_complete", task},
+        {"task_refresh", task},
+        {"guide_start", guide},
+        {"guide_skip", guide},
+        {"guide_complete", guide},
+        {"video_unable", video},
+        {"video_noAds", video},
+        {"video_show", video},
+        {"video_click", video},
+        {"video_play", video},
+        {"video_success", video},
+        {"video_fail", video},
+    };
+    ASSERT_EQ(expected.size(), 57u);
+    ASSERT_EQ(Records().size(), expected.size());
+    for (const auto& [key, members] : expected) {
         SCOPED_TRACE(key);
-        auto record = make();
+        ASSERT_TRUE(Records().contains(key));
+        auto record = Make(key);
         record->SetGameName("TestGame");
         record->ClearProperties();
-        const auto json = Json::Parse(record->ToJsonText());
-        ASSERT_TRUE(json.is_object());
-        ASSERT_GE(json.size(), 2u);
-        EXPECT_EQ(std::prev(json.end()).key(), "game_name");
-        EXPECT_EQ(json["game_name"], "TestGame");
-        for (auto& [name, value] : json.items()) {
-            if (name == "game_name") continue;
-            EXPECT_TRUE(value == "" || (value.is_number_integer() && value == 0)) << name << " = " << value;
-        }
+        EXPECT_EQ(Json::Parse(record->ToJsonText()), join({members, J{{"game_name", "TestGame"}}}));
     }
 }
 
@@ -155,70 +251,6 @@ TEST(JsonProperties, NeverClearedRecordSendsUnsetTextsAsNull) {
         R"("activity_param":null,"activity_step_old":0,"mode_difficulty":0,"mode_maxscore":0,)"
         R"("mode_startnum":0,"mode_currentnum":0,"mode_maxnum":0,"mode_level_error":0,)"
         R"("mode_level_skin":null,"mode_level_progress":0,"mode_level_score":0,"game_name":"TestGame"})");
-}
-
-TEST(JsonProperties, MembersComeInDeclarationOrderWithTheGameNameLast) {
-    const std::vector<std::string> level = {
-        "mode_name",        "mode_level",        "_duration",        "activity_name",   "activity_mode",
-        "activity_param",   "activity_step_old", "mode_difficulty",  "mode_maxscore",   "mode_startnum",
-        "mode_currentnum",  "mode_maxnum",       "mode_level_error", "mode_level_skin", "mode_level_progress",
-        "mode_level_score", "game_name"};
-    const std::vector<std::string> video = {"video_name",        "mode_name",     "mode_level",
-                                            "activity_name",     "activity_mode", "activity_param",
-                                            "activity_step_old", "game_name"};
-    const std::vector<std::string> item = {
-        "item_id",       "item_game",      "item_type1",        "item_type2", "item_type3",
-        "item_number",   "item_count",     "mode_name",         "mode_level", "activity_name",
-        "activity_mode", "activity_param", "activity_step_old", "game_name"};
-    const std::vector<std::string> activity = {"activity_name", "activity_mode", "activity_param",
-                                               "game_name"};
-    const std::vector<std::string> activityStep = {"activity_name", "activity_mode", "activity_param",
-                                                   "activity_step_old", "game_name"};
-    struct Case {
-        std::string key;
-        std::vector<std::string> members;
-    };
-    const std::vector<Case> cases = {
-        {"start_first", {"game_total", "game_name"}},
-        {"start", {"game_name_last", "game_name"}},
-        {"gaming", {"_duration", "game_name"}},
-        {"mode_start", {"mode_name", "game_name"}},
-        {"mode_gaming", {"mode_name", "_duration", "game_name"}},
-        {"level_gaming", level},
-        {"game_quit", level},
-        {"game_complete", level},
-        {"game_ui_sort", {"game_sort", "game_name"}},
-        {"item_get", item},
-        {"item_cost", item},
-        {"item_use",
-         {"item_id", "item_game", "item_type1", "item_type2", "item_type3", "mode_name", "mode_level",
-          "activity_name", "activity_mode", "activity_param", "activity_step_old", "game_name"}},
-        {"tools_unlock", {"tools_name", "game_name"}},
-        {"tools_fail", {"tools_name", "tools_usetimes", "_case", "mode_name", "mode_level", "game_name"}},
-        {"tools_use", {"tools_name", "tools_usetimes", "tools_cost", "mode_name", "mode_level", "game_name"}},
-        {"skin_unlock", {"skin_name", "game_name"}},
-        {"develop_trail",
-         {"develop_type", "develop_type2", "develop_type3", "develop_lv", "develop_cost", "game_name"}},
-        {"ui_open", {"ui_name", "ui_name_last", "mode_name", "mode_level", "game_name"}},
-        {"ui_close", {"ui_name", "mode_name", "mode_level", "game_name"}},
-        {"element_result",
-         {"ui_name", "element_type", "element_name", "mode_name", "mode_level", "game_name"}},
-        {"activity_warmup", activity},
-        {"activity_complete", activity},
-        {"activity_start", activityStep},
-        {"activity_reward", activityStep},
-        {"activity_success",
-         {"activity_name", "activity_mode", "activity_param", "activity_step_old", "activity_step_new",
-          "game_name"}},
-        {"task_refresh", {"task_type", "task_name", "game_name"}},
-        {"guide_skip", {"guide_id", "guide_count", "mode_name", "mode_level", "game_name"}},
-        {"video_noAds", video},
-        {"video_fail", video},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
-        EXPECT_EQ(MemberNames(*Make(c.key)), c.members);
-    }
 }
 
 TEST(JsonProperties, TextsAreEscapedAndKeptAsUtf8) {

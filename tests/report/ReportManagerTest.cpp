@@ -159,7 +159,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Switch, ReportTypeTest, ::testing::ValuesIn(kAllTypes),
-                         [](const auto& info) { return std::string(Name(info.param)); });
+                         [](const auto& test) { return std::string(Name(test.param)); });
 
 TEST_P(ReportTypeTest, GameRunStartOnAnEmptyCacheThenAgain) {
     reports->StartMineGame();
@@ -355,7 +355,7 @@ TEST_F(ReportManagerTest, TimersOfADestroyedManagerReportNothing) {
     Seconds(5);
     Engine::Object::Destroy(reports);
     Seconds(1);
-    ASSERT_EQ(ReportManager::Instance(), nullptr);
+    ASSERT_EQ(ReportManager::TryInstance(), nullptr);
     const size_t mark = Mark();
     LoseFocus();
     Seconds(60);

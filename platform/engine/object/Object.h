@@ -40,7 +40,8 @@ private:
     bool _destroying = false;
 };
 
-// A weak handle: null once the target is destroyed.
+// A weak handle: null once the target is destroyed. It never turns into a T* by itself: a raw pointer is
+// taken with Get(), so that keeping one is visible where it happens.
 template <class T>
 class Ref {
 public:
@@ -62,7 +63,6 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    operator T*() const { return Get(); }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }

@@ -300,9 +300,7 @@ PhysicsWorld::PhysicsWorld(World& world) : _world(world), _impl(std::make_unique
     _hook = world.AddHook(FramePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    _world.RemoveHook(_hook);
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
 namespace {
 constexpr const char* kPhysicsSettings = "ProjectSettings/Physics.json";

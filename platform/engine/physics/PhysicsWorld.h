@@ -115,7 +115,7 @@ private:
     CollisionMatrix _matrix;
     bool _queriesHitTriggers = true;
     float _defaultSleepThreshold = 0.005f;
-    int _hook = 0;
+    HookHandle _hook;
 };
 
 }  // namespace Engine

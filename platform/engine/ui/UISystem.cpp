@@ -10,10 +10,6 @@
 namespace Engine {
 
 namespace {
-// Before the finger notifications of the touch module (order 0), so a finger's over-UI answer and the
-// clicks it makes see the same layout.
-constexpr int kInputOrder = -100;
-
 template <class T>
 void AddOnce(std::vector<Ref<T>>& list, T* item) {
     std::erase_if(list, [](const Ref<T>& r) { return !r; });
@@ -43,15 +39,12 @@ UISystem::UISystem(World& world) : _world(world) {
             RefreshCanvases();
             ProcessTouches();
         },
-        kInputOrder);
+        HookOrder::UILayout);
     // Again once the game has moved cameras and resized things, for what is drawn this frame.
     _lateHook = _world.AddHook(FramePhase::LateUpdate, [this] { RefreshCanvases(); });
 }
 
-UISystem::~UISystem() {
-    _world.RemoveHook(_inputHook);
-    _world.RemoveHook(_lateHook);
-}
+UISystem::~UISystem() = default;
 
 void UISystem::Add(Canvas* canvas) {
     AddOnce(_canvases, canvas);

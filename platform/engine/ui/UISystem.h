@@ -34,7 +34,7 @@ private:
     void ProcessTouches();
 
     World& _world;
-    int _inputHook = 0, _lateHook = 0;
+    HookHandle _inputHook, _lateHook;
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Ref<GraphicRaycaster>> _raycasters;
     std::map<int, Ref<Selectable>> _pressed;  // by finger id

@@ -14,11 +14,16 @@ const bool kAnchor = RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLe
                                                {"LowerLeft", TextAnchor::LowerLeft},
                                                {"LowerCenter", TextAnchor::LowerCenter},
                                                {"LowerRight", TextAnchor::LowerRight}});
+const bool kStyle = RegisterEnum<FontStyle>({{"Normal", FontStyle::Normal},
+                                             {"Bold", FontStyle::Bold},
+                                             {"Italic", FontStyle::Italic},
+                                             {"BoldAndItalic", FontStyle::BoldAndItalic}});
 const auto kText = RegisterComponent<UIText>("UIText")
                        .Base<Graphic>()
                        .Field("text", &UIText::text)
                        .Field("font", &UIText::font)
                        .Field("fontSize", &UIText::fontSize)
+                       .Field("fontStyle", &UIText::fontStyle)
                        .Field("alignment", &UIText::alignment)
                        .Field("lineSpacing", &UIText::lineSpacing);
 }  // namespace

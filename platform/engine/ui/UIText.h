@@ -18,11 +18,14 @@ enum class TextAnchor {
     LowerRight
 };
 
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
 class UIText : public Graphic {
 public:
     std::string text;
     std::string font;   // font asset path; empty: the game's default font
     int fontSize = 14;  // canvas units
+    FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;
 };

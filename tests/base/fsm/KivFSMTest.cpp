@@ -141,4 +141,35 @@ TEST(KivFSMTest, DataStoreAndShutdown) {
     EXPECT_TRUE(f.run->EventHandlers().empty());
 }
 
+// After a shutdown the current and last state are still named by the machine: a second shutdown, and
+// updates, events and LastState() after it, must reach live states (AddressSanitizer watches this).
+TEST(KivFSMTest, ShutdownTwiceKeepsTheStatesTheMachineStillNames) {
+    Fixture f;
+    f.run->Sub(7);
+    f.fsm.LaunchWithState(Key::Idle);
+    f.fsm.ChangeState(Key::Run);
+    f.fsm.Shutdown();
+    f.fsm.Update(0.1f);
+    f.owner.log.clear();
+    f.fsm.Shutdown();
+    f.fsm.Update(0.1f);
+    f.fsm.FireEvent(nullptr, 7, 1);  // the first shutdown emptied the state's table
+    EXPECT_EQ(f.owner.log, (std::vector<std::string>{"Run.Exit(shutdown)", "Run.Update"}));
+    ASSERT_EQ(f.fsm.LastState(), f.idle);
+    EXPECT_EQ(f.fsm.CurrentState(), f.run);
+
+    // A machine filled and shut down again frees what no pointer names any more, and keeps the rest.
+    auto again = std::make_unique<Probe>("Again");
+    Probe* againState = again.get();
+    f.fsm.AddState(Key::Idle, std::move(again));
+    f.fsm.ChangeState(Key::Idle);
+    f.fsm.Shutdown();
+    f.fsm.Shutdown();
+    f.owner.log.clear();
+    f.fsm.Update(0.1f);
+    f.fsm.LastState()->OnUpdate(f.owner, f.fsm, 0.1f);
+    EXPECT_EQ(f.owner.log, (std::vector<std::string>{"Again.Update", "Run.Update"}));
+    EXPECT_EQ(f.fsm.CurrentState(), againState);
+}
+
 }  // namespace

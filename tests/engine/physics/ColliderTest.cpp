@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {{-1, 0, -1}, {1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {0, 1.5f, 0}});
                   },
                   0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MeshColliders, UnknownMeshIsToldAndTakesNoPart) {
     World world{Fixtures()};
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                 QueryTriggerInteraction::Ignore,
                 "Coin",
                 4.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RaysAfterMoves, SeeWhereThingsAreNow) {
     World world{Fixtures()};

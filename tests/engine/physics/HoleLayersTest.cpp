@@ -98,6 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LayerChangeExit,
     ::testing::Values(LayerCase{"CoinToLayerTheMatrixKeepsAway", false, "OutHole", "Water"},
                       LayerCase{"HoleClosesOnAnObjectInside", true, "InHole", "Default"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

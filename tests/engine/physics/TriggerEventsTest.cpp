@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    Object::Destroy(parent);
                                },
                                true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TriggerEvents, HandlersMayDestroyAndDisableWhatTheyAreTold) {
     // The zone destroys the first ball when it enters; the second ball switches the zone off when it
