@@ -85,13 +85,13 @@ write("simulator_settings", "wrong-types", '{"videoReady":"yes","appChannel":5,"
 for name in ["Launch.scene", "Level/LevelBase.scene", "Level/Level1.scene"]:
     write("scene", os.path.basename(name), read(ASSETS, "GameMain/Scenes", name))
 write("scene", "player", read(ASSETS, "GameMain/Entities/Player.prefab"))
-write("scene", "coin", read(ASSETS, "GameMain/Entities/Collections/Coin.prefab"))
+write("scene", "coin", read(ASSETS, "GameMain/Entities/Collections/CoinGold.prefab"))
 write("scene", "self-template", '{"objects":[{"name":"A","children":[{"template":"Assets/Fuzz/Input.json"},'
       '{"template":"Assets/Fuzz/Input.json"}]}]}')
 write("scene", "deep-children", '{"objects":[' + '{"name":"n","children":[' * 300 + "{}" + "]}" * 300 + "]}")
 write("scene", "overflow", '{"objects":[{"name":"Level","position":[0,1e999,0]}]}')
 write("scene", "wrapping-layer", '{"objects":[{"name":"Level","layer":4294967296}]}')
-write("scene", "instance-overrides", '{"objects":[{"template":"Assets/GameMain/Entities/Collections/Coin.prefab",'
+write("scene", "instance-overrides", '{"objects":[{"template":"Assets/GameMain/Entities/Collections/CoinGold.prefab",'
       '"name":"C","overrides":[{"path":".","components":[{"type":"Collection","fields":{}}]}]}]}')
 
 # --- data tables: first byte (row class << 1) | binary ---
@@ -124,11 +124,16 @@ for i, t in enumerate(["25", "0.2", "-1.50", " 1,5 ", "7922816251426433759354395
 # --- level recipes ---
 for name in sorted(os.listdir(os.path.join(REPO, "tools/levels"))):
     write("level_recipe", name, read(REPO, "tools/levels", name))
-write("level_recipe", "huge-grid", '{"size":[24,40],"born":[0,4],"sell":[-7,34],"upgrade":[7,34],'
-      '"groups":[{"template":"Coin","grid":{"at":[0,10],"cols":100000,"rows":100000,"step":[0,0]}}]}')
-write("level_recipe", "wrapping-count", '{"size":[24,40],"born":[0,4],"sell":[-7,34],"upgrade":[7,34],'
-      '"groups":[{"template":"Coin","ring":{"at":[0,20],"radius":1,"count":4294967297}}]}')
-write("level_recipe", "overflow", '{"size":[1e999,40]}')
+base = '"tier":0,"size":[18,44],"born":[0,3],"sell":[-6,13],"upgrade":[6,13],'
+write("level_recipe", "huge-grid", "{" + base + '"groups":[{"template":"CoinCopper","grid":{"at":[0,20],'
+      '"cols":100000,"rows":100000,"step":[0,0]}}]}')
+write("level_recipe", "wrapping-count", "{" + base + '"groups":[{"template":"CoinCopper","ring":{"at":[0,20],'
+      '"radius":1,"count":4294967297}}]}')
+write("level_recipe", "huge-pile", "{" + base + '"groups":[{"template":"CoinCopper","pile":{"at":[0,20],'
+      '"rings":100000,"layers":100000}}]}')
+write("level_recipe", "overflow", '{"tier":0,"size":[1e999,40]}')
+write("level_recipe", "huge-tier", "{" + base.replace('"tier":0', '"tier":100000') +
+      '"groups":[{"template":"CoinCopper","line":{"from":[-6,7.5],"to":[6,7.5],"count":7}}]}')
 
 # --- plug-in messages: first byte picks the callback ---
 for i in range(0, 48, 5):

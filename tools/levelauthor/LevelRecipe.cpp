@@ -429,7 +429,9 @@ struct LevelBuilder {
             const bool fixedYaw = g.contains("yaw");
             const double yaw = F::Num(g, "yaw", where, 0);
             auto free = [&](double x, double z, double y) { return Free(x, z, y, *kind); };
-            for (const Spot& s : GroupLayout::Spots(g, where, *kind, free)) {
+            const std::vector<Spot> spots = GroupLayout::Spots(g, where, *kind, free);
+            F::Within(int64_t(items.size() + spots.size()), where);
+            for (const Spot& s : spots) {
                 Check(*kind, s, where);
                 const int n = static_cast<int>(items.size());
                 placed.Add({s.x, s.z, s.y, kind->footprint, kind->height,
