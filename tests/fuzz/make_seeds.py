@@ -2,7 +2,8 @@
 """Writes the seed corpora of the fuzz harnesses into tests/fuzz/corpus/<harness>/: ordinary inputs taken
 from the shipped assets, and the hostile ones that once crashed or stalled the game (deep nesting,
 numbers no double holds, many keys, templates that include themselves, out-of-range integers).
-Run it again after changing it; libFuzzer adds what it finds to its own working corpus, not here."""
+Run it again after changing it; libFuzzer adds what it finds to its own working corpus, not here. Inputs a
+fuzzer found and that are fixed are kept beside these as "found-*" files, by hand."""
 import json
 import os
 import struct
