@@ -44,6 +44,14 @@ void HomeForm::OnClose(bool isShutdown, const Framework::UserDataPtr& userData) 
     _fingerDown.Reset();
 }
 
+LevelProgressBar* HomeForm::LevelProgress() const {
+    return _levelProgress.Get();
+}
+
+JoystickControlGuideView* HomeForm::GuideView() const {
+    return _guideView.Get();
+}
+
 void HomeForm::ActiveJoystick(bool active) {
     if (Joystick* joystick = _moveJoystick.Get()) joystick->SetActive(active);
 }

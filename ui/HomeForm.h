@@ -27,8 +27,8 @@ public:
     void ActiveGuideView(bool active);
     void OnSettingClick();
 
-    LevelProgressBar* LevelProgress() const { return _levelProgress.Get(); }
-    JoystickControlGuideView* GuideView() const { return _guideView.Get(); }
+    LevelProgressBar* LevelProgress() const;
+    JoystickControlGuideView* GuideView() const;
 
 protected:
     void OnInit(const Framework::UserDataPtr& userData) override;
