@@ -5,7 +5,7 @@
 #include "base/util/Decimal.h"
 #include "platform/engine/object/Component.h"
 #include "platform/engine/object/Object.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/EventSubscription.h"
 #include "platform/tween/Tweener.h"
 
 namespace Engine {
