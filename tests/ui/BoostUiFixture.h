@@ -141,10 +141,19 @@ protected:
     T* Place(const char* name) {
         const std::string path = std::string("Assets/GameMain/UI/Views/") + name + ".prefab";
         std::string error;
-        Engine::GameObject* go = Engine::InstantiateTemplate(path, &canvas->transform(), &error);
+        Engine::GameObject* go = Engine::InstantiateTemplate(path, nullptr, &error);
         EXPECT_TRUE(go) << error;
-        T* view = go ? go->GetComponent<T>() : nullptr;
+        if (!go) return nullptr;
+        // Placed as an instance inside a form places it: at the template's anchored position on the
+        // canvas. (An instance made under a parent keeps its local position instead, measured from a
+        // parent it did not have.)
+        auto* rect = go->GetComponent<Engine::RectTransform>();
+        const glm::vec2 anchored = rect ? rect->anchoredPosition() : glm::vec2(0.f);
+        go->transform().SetParent(&canvas->transform(), false);
+        if (rect) rect->SetAnchoredPosition(anchored);
+        T* view = go->GetComponent<T>();
         EXPECT_TRUE(view) << name << " has no such component";
+        world.Frame(kFrame);  // laid out on the canvas
         return view;
     }
 
