@@ -12,7 +12,8 @@
 #include "platform/engine/object/Component.h"
 #include "platform/engine/object/Object.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/EventSubscription.h"
+#include "platform/framework/GameEventArgs.h"
 #include "platform/tween/Tweener.h"
 
 namespace KivGF {
