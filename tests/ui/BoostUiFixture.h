@@ -144,9 +144,7 @@ protected:
         Engine::GameObject* go = Engine::InstantiateTemplate(path, nullptr, &error);
         EXPECT_TRUE(go) << error;
         if (!go) return nullptr;
-        // Placed as an instance inside a form places it: at the template's anchored position on the
-        // canvas. (An instance made under a parent keeps its local position instead, measured from a
-        // parent it did not have.)
+        // On the canvas at the template's anchored position, as an instance inside a form is laid out.
         auto* rect = go->GetComponent<Engine::RectTransform>();
         const glm::vec2 anchored = rect ? rect->anchoredPosition() : glm::vec2(0.f);
         go->transform().SetParent(&canvas->transform(), false);
