@@ -14,6 +14,7 @@
 //   upgrades          { "speed", "scale", "capacity" }, each { "shown", "logic" }: the levels bought over
 //                     the whole game (the panel shows one more) and in the current level (they set the
 //                     hole's values and the prices)
+// The session summary (--summary, SessionSummary.h) is this object with the levels and totals added.
 #include <string>
 
 #include <nlohmann/json.hpp>
