@@ -96,15 +96,18 @@ void UpgradeButton::PayWithGold() {
 }
 
 void UpgradeButton::PayWithVideoAd() {
+    if (_videoPlaying) return;  // one video, one level: a second tap before it shows asks for nothing
     AdComponent* ads = AdComponent::Instance();
     if (!ads->IsVideoReady()) {
         Toast::ShowLocalized("Toast_NoVideo");
         return;
     }
-    ads->PlayVideo(ADResultCallbacks(ADResultCallback(this, &UpgradeButton::OnVideoClosed)), "");
+    _videoPlaying =
+        ads->PlayVideo(ADResultCallbacks(ADResultCallback(this, &UpgradeButton::OnVideoClosed)), "");
 }
 
 void UpgradeButton::OnVideoClosed(const ADResult& result) {
+    _videoPlaying = false;
     if (result.Code != 0) return;  // closed before the reward
     OnUpgraded();
     Refresh();

@@ -38,7 +38,7 @@ public:
     // Pays again at today's price; too little gold by now shows "Toast_NoGold" and changes nothing.
     void PayWithGold();
     // No video ready shows "Toast_NoVideo"; a video watched to the end buys one level, any other end
-    // nothing.
+    // nothing. Taps while the card's video plays ask for no other.
     void PayWithVideoAd();
 
     bool GoldEnough() const { return _goldEnough; }
@@ -57,6 +57,7 @@ private:
     Engine::Ref<Engine::UIText> _buttonText;
     Engine::Ref<Engine::Button> _button;
     bool _goldEnough = true;
+    bool _videoPlaying = false;
 
     // The pay strip's looks (all optional).
     Engine::Ref<Engine::Image> _payImage;

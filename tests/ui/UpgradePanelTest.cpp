@@ -130,6 +130,7 @@ TEST_P(VideoUpgrade, AVideoToTheEndRaisesOnlyItsOwnUpgradeOnceAndAnEarlyCloseNot
     EXPECT_EQ(Text(card), "Free") << "still a video until the gold suffices";
 
     card.OnClick();
+    card.OnClick();  // again before the video shows
     videos->Close(0);
     const UserData& data = User().Data();
     EXPECT_EQ(data.*c.ui, 1);
@@ -138,7 +139,7 @@ TEST_P(VideoUpgrade, AVideoToTheEndRaisesOnlyItsOwnUpgradeOnceAndAnEarlyCloseNot
     EXPECT_EQ(User().GetGold(), Decimal(10)) << "a video costs no gold";
     EXPECT_EQ(Level(card), "Lv.2");
     EXPECT_EQ(UISounds(), std::vector<std::string>{c.chime});
-    EXPECT_EQ(videos->requested, 2);
+    EXPECT_EQ(videos->requested, 2) << "one for each video the card waited for";
 }
 
 INSTANTIATE_TEST_SUITE_P(
