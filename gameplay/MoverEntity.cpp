@@ -5,6 +5,7 @@
 #include "base/setting/GameSetting.h"
 #include "gameplay/Joystick.h"
 #include "gameplay/Upgrade.h"
+#include "gameplay/camera/CameraFollower.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -21,7 +22,9 @@ int LogicSpeedLevel() {
 int LogicScaleLevel() {
     return 0;
 }
-void SetCameraDistanceRate(float) {}
+void SetCameraDistanceRate(float rate) {
+    CameraFollower::Instance()->SetDistanceRate(rate);
+}
 }  // namespace
 
 void MoverEntity::Awake() {

@@ -12,6 +12,7 @@
 #include "gameplay/SoundExtension.h"
 #include "gameplay/TransformFind.h"
 #include "gameplay/Upgrade.h"
+#include "gameplay/camera/CameraFollower.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/object/GameObject.h"
@@ -33,7 +34,9 @@ int LogicScaleLevel() {
 int LogicCapacityLevel() {
     return 0;
 }
-void SetCameraDistanceRate(float) {}
+void SetCameraDistanceRate(float rate) {
+    CameraFollower::Instance()->SetDistanceRate(rate);
+}
 void VibrateContinue(float) {}
 
 MoverEntity* Mover() {
