@@ -1,5 +1,6 @@
 // The level flow drives the real camera rig of the base scene: it snaps onto the mover in the home view
-// when the level is ready, eases while playing, and pulls back for the larger next level.
+// when the level is ready, at the distance the hole's size gives, eases while playing, and pulls back
+// for the larger next level.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -55,6 +56,7 @@ TEST_F(FlowCamera, FollowsTheMoverInTheHomeViewAndPullsBackForTheNextLevel) {
     EXPECT_EQ(camera->CurrentView().Get(), CameraSetting::Instance()->Setting->HomeView.Get());
     const glm::vec3 born = mover->transform().position();
     EXPECT_LT(glm::distance(camera->transform().position(), born), 1e-3f) << "snapped onto the mover";
+    EXPECT_NEAR(camera->DistanceRate(), 0.7f, 1e-4f) << "the hole at its first size sets the rate";
 
     Game::Instance()->StartPlay();
     ASSERT_TRUE(RunUntil(S::GameFsmStatePlaying));
