@@ -10,12 +10,11 @@
 #include "gameplay/PlayerEntity.h"
 #include "gameplay/UserComponent.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/json/JsonText.h"
 
-using Json = nlohmann::ordered_json;
-
-Json RunReport::Build(int frames) {
+Json::Value RunReport::Build(int frames) {
     using namespace KivGF;
-    Json r;
+    Json::Value r;
     r["frames"] = frames;
     Game* game = Game::Instance();
     r["flowState"] = game && game->Fsm ? ToString(game->Fsm->CurrentStateKey()) : "";
@@ -40,7 +39,7 @@ Json RunReport::Build(int frames) {
     std::map<std::string, int> groups;
     for (Framework::EntityLogic* e : Framework::GameEntry::Entity().GetAllLoadedEntities())
         ++groups[e->EntityGroupName()];
-    r["entities"] = Json::object();
+    r["entities"] = Json::Value::object();
     for (auto& [name, count] : groups) r["entities"][name] = count;
     return r;
 }
