@@ -10,11 +10,12 @@
 #include "gameplay/PlayerEntity.h"
 #include "gameplay/UserComponent.h"
 #include "platform/framework/GameEntry.h"
-#include "platform/json/JsonText.h"
 
-Json::Value RunReport::Build(int frames) {
+using ReportJson = nlohmann::ordered_json;
+
+ReportJson RunReport::Build(int frames) {
     using namespace KivGF;
-    Json::Value r;
+    ReportJson r;
     r["frames"] = frames;
     Game* game = Game::Instance();
     r["flowState"] = game && game->Fsm ? ToString(game->Fsm->CurrentStateKey()) : "";
@@ -39,7 +40,7 @@ Json::Value RunReport::Build(int frames) {
     std::map<std::string, int> groups;
     for (Framework::EntityLogic* e : Framework::GameEntry::Entity().GetAllLoadedEntities())
         ++groups[e->EntityGroupName()];
-    r["entities"] = Json::Value::object();
+    r["entities"] = ReportJson::object();
     for (auto& [name, count] : groups) r["entities"][name] = count;
     return r;
 }
