@@ -14,6 +14,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/io/Log.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/json/JsonText.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace {
