@@ -32,8 +32,8 @@ void IncreaseItemEntity::OnInit(const Framework::UserDataPtr& userData) {
 
 void IncreaseItemEntity::OnShow(const Framework::UserDataPtr& userData) {
     Entity::OnShow(userData);
-    if (auto data = Framework::UserDataAs<EntityData>(userData)) transform().SetLocalPosition(data->Position);
     _hide = false;
+    _playerColliders = 0;
     Engine::Transform* visual = _animTransform.Get();
     if (!visual) return;
     Tween::Kill(visual);
@@ -67,6 +67,7 @@ void IncreaseItemEntity::Hide() {
 
 void IncreaseItemEntity::OnHide(bool isShutdown, const Framework::UserDataPtr& userData) {
     LetGoOfPlayer();
+    _playerColliders = 0;  // a hidden item's trigger hears no exits
     if (Engine::Transform* visual = _animTransform.Get()) Tween::Kill(visual);
     Entity::OnHide(isShutdown, userData);
 }
@@ -78,7 +79,8 @@ void IncreaseItemEntity::LetGoOfPlayer() {
 }
 
 void IncreaseItemEntity::OnTriggerEnter(Engine::Collider& other) {
-    if (_hide || *_entered || !IsPlayer(other)) return;
+    if (!IsPlayer(other) || _playerColliders++ > 0) return;
+    if (_hide || *_entered) return;
     PlayerEnterEvent->Invoke(*this);
     // A listener may have sent the item away already; a leaving item holds nobody.
     if (_hide) return;
@@ -87,7 +89,8 @@ void IncreaseItemEntity::OnTriggerEnter(Engine::Collider& other) {
 }
 
 void IncreaseItemEntity::OnTriggerExit(Engine::Collider& other) {
-    if (_hide || !IsPlayer(other)) return;
+    if (!IsPlayer(other) || _playerColliders == 0 || --_playerColliders > 0) return;
+    if (_hide) return;
     PlayerExitEvent->Invoke(*this);
     *_entered = false;
     *_holder = nullptr;

@@ -5,7 +5,8 @@
 //
 // One item holds the player at a time: a second item stepped on meanwhile raises nothing. The item
 // that holds the player lets go of it when it starts leaving or is hidden, since a collider that goes
-// hears no exit; otherwise every later item would ignore the player.
+// hears no exit; otherwise every later item would ignore the player. The hole is made of several
+// colliders: it is on an item from the first of them in until the last of them out.
 #include "gameplay/Entity.h"
 #include "gameplay/UpgradeType.h"
 #include "platform/engine/object/Delegate.h"
@@ -61,6 +62,7 @@ private:
     void Bob();
     void LetGoOfPlayer();
 
+    int _playerColliders = 0;  // the hole's colliders inside the trigger volume
     static Engine::ProcessWide<bool> _entered;
     static Engine::ProcessWide<Engine::Ref<IncreaseItemEntity>> _holder;  // the item that set _entered
 };

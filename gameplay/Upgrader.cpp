@@ -19,8 +19,7 @@ bool IsPlayer(Engine::Collider& other) {
 }  // namespace
 
 void Upgrader::OnTriggerEnter(Engine::Collider& other) {
-    if (!IsPlayer(other)) return;
-    _holdsPlayer = true;
+    if (!IsPlayer(other) || _playerColliders++ > 0) return;
     *Enter = true;
     UpgraderEnterEvent->Invoke(*this);
     if (Game::Instance()->CanShowAdInterstitial())
@@ -28,14 +27,15 @@ void Upgrader::OnTriggerEnter(Engine::Collider& other) {
 }
 
 void Upgrader::OnTriggerExit(Engine::Collider& other) {
-    if (IsPlayer(other)) Leave();
+    if (!IsPlayer(other) || _playerColliders == 0 || --_playerColliders > 0) return;
+    Leave();
 }
 
 void Upgrader::OnDisable() {
-    if (!_holdsPlayer) return;
+    if (_playerColliders == 0) return;
+    _playerColliders = 0;
     // While the world ends nobody is told: the listeners may be gone already.
     if (Engine::World::Current().isQuitting()) {
-        _holdsPlayer = false;
         *Enter = false;
         return;
     }
@@ -43,7 +43,6 @@ void Upgrader::OnDisable() {
 }
 
 void Upgrader::Leave() {
-    _holdsPlayer = false;
     *Enter = false;
     UpgraderExitEvene->Invoke(*this);
 }

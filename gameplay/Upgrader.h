@@ -2,7 +2,8 @@
 // A level's upgrade zone: while the player's hole stands in its trigger volume the upgrade panel is up.
 // Entering also asks the controller's interstitial gate for an ad. The flag and the two events are
 // class-wide, for every zone: listeners (the home form, the hole's indicator) read Enter already
-// updated.
+// updated. The hole is made of several colliders: it is in a zone from the first of them in until the
+// last of them out.
 #include "platform/engine/object/Delegate.h"
 #include "platform/engine/object/ProcessWide.h"
 #include "platform/engine/physics/Collider.h"
@@ -26,7 +27,7 @@ public:
 
 private:
     void Leave();
-    bool _holdsPlayer = false;
+    int _playerColliders = 0;  // the hole's colliders inside the trigger volume
 };
 
 }  // namespace KivGF

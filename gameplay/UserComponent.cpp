@@ -3,6 +3,7 @@
 #include "base/setting/Constant.h"
 #include "gameplay/UpgradeLevelChangedEvent.h"
 #include "gameplay/UserDataChangedEvent.h"
+#include "gameplay/UserDataJson.h"
 #include "level/DRLevel.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -16,6 +17,18 @@ const auto kUser = Engine::RegisterComponent<UserComponent>("UserComponent");
 
 Framework::SettingStore& Settings() {
     return Framework::GameEntry::Setting();
+}
+
+// Never over an earlier unreadable record: under the first free key.
+void KeepAside(const Json::Value& record) {
+    std::string aside = UserComponent::kUnreadableKey;
+    for (int n = 2; Settings().HasSetting(aside); ++n)
+        aside = Engine::Text::Format("{0}.{1}", UserComponent::kUnreadableKey, n);
+    if (record.is_object())
+        Settings().SetObject(aside, record);
+    else
+        Settings().SetString(aside, record.is_string() ? record.get<std::string>() : Json::Compact(record));
+    Engine::Log::Warning("The unreadable progress record is kept under '{0}'.", aside);
 }
 }  // namespace
 
@@ -39,27 +52,16 @@ void UserComponent::Load() {
     if (!Settings().HasSetting(key)) return;  // a new player: nothing is written until the first save
     const auto stored = Settings().GetObject(key);
     std::string why = "it is not a JSON object";
-    if (stored && UserData::FromJson(*stored, *_userData, why)) return;
+    if (stored && UserDataJson::FromJson(*stored, *_userData, why)) return;
+    // The game only ever stores an object here; anything else is kept as the text the store gives.
     const Json::Value record = stored ? *stored : Json::Value(Settings().GetString(key));
     Engine::Log::Error("The stored progress '{0}' can not be read: {1}. Play starts from a new record.",
                        Json::Compact(record), why);
     KeepAside(record);
 }
 
-void UserComponent::KeepAside(const Json::Value& record) {
-    // Never over an earlier unreadable record: the first free key.
-    std::string aside = kUnreadableKey;
-    for (int n = 2; Settings().HasSetting(aside); ++n)
-        aside = Engine::Text::Format("{0}.{1}", kUnreadableKey, n);
-    if (record.is_object())
-        Settings().SetObject(aside, record);
-    else
-        Settings().SetString(aside, record.is_string() ? record.get<std::string>() : Json::Compact(record));
-    Engine::Log::Warning("The unreadable progress record is kept under '{0}'.", aside);
-}
-
 void UserComponent::Save(bool msg) {
-    Settings().SetObject(Constant::Setting::UserData, Record()->ToJson());
+    Settings().SetObject(Constant::Setting::UserData, UserDataJson::ToJson(*Record()));
     if (!msg) return;
     auto e = Framework::ReferencePool::Acquire<UserDataChangedEvent>();
     e->Data = _userData;

@@ -69,7 +69,6 @@ public:
 
 private:
     void Load();
-    void KeepAside(const Json::Value& record);
     UserData* Record() const;
     void AddUpgrade(int UserData::*ui, int UserData::*logic, UpgradeType type);
     void FireUpgrade(UpgradeType type, bool now);

@@ -1,9 +1,7 @@
 #pragma once
-// The player's progress record. The fields are in the order of the keys of its stored JSON object;
-// Gold is the text of a decimal number, the other nine are integers.
+// The player's progress record. The fields are in the order of the keys of its stored JSON object
+// (UserDataJson); Gold is the text of a decimal number, the other nine are integers.
 #include <string>
-
-#include "platform/json/JsonText.h"
 
 namespace KivGF {
 
@@ -19,13 +17,6 @@ public:
     int LogicCapacityLevel = 0;
     int UISpeedLevel = 0;
     int LogicSpeedLevel = 0;
-
-    // The ten keys, spelled as the fields, in their order.
-    Json::Value ToJson() const;
-    // Reads a stored object. A missing key keeps its default; a Gold that is not the text of a decimal,
-    // or an integer field holding anything but a 32-bit integer, makes the record unreadable: false,
-    // `out` untouched, and `why` names the key and what it holds.
-    static bool FromJson(const Json::Value& json, UserData& out, std::string& why);
 };
 
 }  // namespace KivGF

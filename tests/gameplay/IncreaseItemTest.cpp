@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "gameplay/EntityData.h"
 #include "gameplay/EntityExtension.h"
 #include "gameplay/IncreaseItemCapacity.h"
 #include "gameplay/IncreaseItemEntity.h"
@@ -147,6 +148,22 @@ TEST_F(BoostItem, LeavingAnItemTellsItsListenersAndLetsGo) {
     EXPECT_EQ(heard, (std::vector<std::string>{"enter " + a->gameObject().name(),
                                                "exit " + a->gameObject().name()}));
     EXPECT_FALSE(IncreaseItemEntity::Entered());
+}
+
+TEST_F(BoostItem, TheShippedHoleOnAndOffTheShippedItemIsHeardOnce) {
+    auto data = std::make_shared<DefaultEntityData>(EntityExtension::kPlayerTypeId);
+    data->Position = {0, 0, -20};
+    EntityExtension::ShowPlayer(data);
+    IncreaseItemEntity* item = Show(UpgradeType::Scale, {0, 0, 0});
+    auto* player = dynamic_cast<PlayerEntity*>(GameEntry::Entity().GetEntity(data->Id()));
+    ASSERT_TRUE(player && item);
+    player->transform().SetPosition({0, 0, 0});
+    Seconds(0.5);
+    player->transform().SetPosition({0, 0, -20});
+    Seconds(0.05);
+    EXPECT_EQ(heard, (std::vector<std::string>{"enter " + item->gameObject().name(),
+                                               "exit " + item->gameObject().name()}))
+        << "the hole's many colliders count as one";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "ads/DefaultADHelper.h"
 #include "controller/Game.h"
 #include "flow/AssetValidator.h"
+#include "gameplay/EntityData.h"
+#include "gameplay/EntityExtension.h"
 #include "gameplay/Upgrader.h"
 #include "platform/engine/scene/SceneBuild.h"
 #include "tests/gameplay/GameplayWorld.h"
@@ -74,6 +76,20 @@ TEST_F(Zone, ZoneGoingAwayWithTheHoleInsideLetsItOut) {
     EXPECT_EQ(heard, (std::vector<std::string>{"enter in", "exit out"}));
     MoveHole(0, -10);
     EXPECT_EQ(heard.size(), 2u) << "no second exit";
+}
+
+TEST_F(Zone, TheShippedHoleInAndOutIsHeardOnce) {
+    auto data = std::make_shared<DefaultEntityData>(EntityExtension::kPlayerTypeId);
+    data->Position = {0, 0, -20};
+    EntityExtension::ShowPlayer(data);
+    Seconds(0.05);
+    auto* player = Framework::GameEntry::Entity().GetEntity(data->Id());
+    ASSERT_NE(player, nullptr);
+    player->transform().SetPosition({0, 0, 0});
+    Seconds(0.5);
+    player->transform().SetPosition({0, 0, -20});
+    Seconds(0.05);
+    EXPECT_EQ(heard, (std::vector<std::string>{"enter in", "exit out"})) << "its many colliders count as one";
 }
 
 }  // namespace

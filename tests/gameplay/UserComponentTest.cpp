@@ -15,6 +15,7 @@
 #include "platform/engine/io/Log.h"
 #include "platform/framework/EventSubscription.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/json/JsonText.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace {

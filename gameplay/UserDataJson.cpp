@@ -1,4 +1,4 @@
-#include "gameplay/UserData.h"
+#include "gameplay/UserDataJson.h"
 
 #include <array>
 #include <utility>
@@ -26,14 +26,14 @@ constexpr std::array<IntField, 9> kIntFields{{
 
 }  // namespace
 
-Json::Value UserData::ToJson() const {
+Json::Value UserDataJson::ToJson(const UserData& data) {
     Json::Value json = Json::Value::object();
-    json["Gold"] = Gold;
-    for (const auto& [key, field] : kIntFields) json[key] = this->*field;
+    json["Gold"] = data.Gold;
+    for (const auto& [key, field] : kIntFields) json[key] = data.*field;
     return json;
 }
 
-bool UserData::FromJson(const Json::Value& json, UserData& out, std::string& why) {
+bool UserDataJson::FromJson(const Json::Value& json, UserData& out, std::string& why) {
     if (!json.is_object()) {
         why = "the record is not a JSON object";
         return false;
