@@ -111,7 +111,7 @@ int SoundService::PlaySound(const std::string& soundAssetName, const std::string
 }
 
 int SoundService::PlaySound(int soundId) {
-    auto* table = GameEntry::DataTable().GetDataTable<DRSound>();
+    auto* table = GameEntry::DataTable().GetDataTable<DRSound>("Sound");
     const DRSound* row = table ? table->GetDataRow(soundId) : nullptr;
     if (!row) {
         Engine::Log::Warning("Can not load sound '{0}' from data table.", soundId);
@@ -126,7 +126,7 @@ int SoundService::PlaySound(int soundId) {
 }
 
 int SoundService::PlayUISound(int uiSoundId) {
-    auto* table = GameEntry::DataTable().GetDataTable<DRUISound>();
+    auto* table = GameEntry::DataTable().GetDataTable<DRUISound>("UISound");
     const DRUISound* row = table ? table->GetDataRow(uiSoundId) : nullptr;
     if (!row) {
         Engine::Log::Warning("Can not load UI sound '{0}' from data table.", uiSoundId);
@@ -138,7 +138,7 @@ int SoundService::PlayUISound(int uiSoundId) {
 }
 
 int SoundService::PlayMusic(int musicId) {
-    auto* table = GameEntry::DataTable().GetDataTable<DRMusic>();
+    auto* table = GameEntry::DataTable().GetDataTable<DRMusic>("Music");
     const DRMusic* row = table ? table->GetDataRow(musicId) : nullptr;
     if (!row) {
         Engine::Log::Warning("Can not load music '{0}' from data table.", musicId);

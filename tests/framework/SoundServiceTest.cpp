@@ -28,9 +28,9 @@ NullSoundBackend& Recorder() {
 
 void LoadSoundTables(Engine::World& world) {
     auto& tables = GameEntry::DataTable();
-    tables.LoadDataTable<DRSound>("", AssetUtility::GetDataTableAsset("Sound"));
-    tables.LoadDataTable<DRUISound>("", AssetUtility::GetDataTableAsset("UISound"));
-    tables.LoadDataTable<DRMusic>("", AssetUtility::GetDataTableAsset("Music"));
+    tables.LoadDataTable<DRSound>("Sound", AssetUtility::GetDataTableAsset("Sound"));
+    tables.LoadDataTable<DRUISound>("UISound", AssetUtility::GetDataTableAsset("UISound"));
+    tables.LoadDataTable<DRMusic>("Music", AssetUtility::GetDataTableAsset("Music"));
     world.Frame(kFrame);
 }
 

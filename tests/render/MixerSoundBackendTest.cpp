@@ -72,9 +72,9 @@ Engine::WorldOptions ShippedAssets() {
 
 void LoadSoundTables(Engine::World& world) {
     auto& tables = GameEntry::DataTable();
-    tables.LoadDataTable<Framework::DRSound>("", AssetUtility::GetDataTableAsset("Sound"));
-    tables.LoadDataTable<Framework::DRUISound>("", AssetUtility::GetDataTableAsset("UISound"));
-    tables.LoadDataTable<Framework::DRMusic>("", AssetUtility::GetDataTableAsset("Music"));
+    tables.LoadDataTable<Framework::DRSound>("Sound", AssetUtility::GetDataTableAsset("Sound"));
+    tables.LoadDataTable<Framework::DRUISound>("UISound", AssetUtility::GetDataTableAsset("UISound"));
+    tables.LoadDataTable<Framework::DRMusic>("Music", AssetUtility::GetDataTableAsset("Music"));
     world.Frame(FrameworkTest::kFrame);
 }
 
@@ -107,9 +107,9 @@ TEST_F(MixerSound, EveryClipTheTablesNameLoadsAndPlays) {
         EXPECT_GT(serial, 0) << what;
         EXPECT_TRUE(backend->IsPlaying(serial)) << what;
     };
-    for (auto* row : GameEntry::DataTable().GetDataTable<Framework::DRSound>()->GetAllDataRows())
+    for (auto* row : GameEntry::DataTable().GetDataTable<Framework::DRSound>("Sound")->GetAllDataRows())
         expectPlaying(sound.PlaySound(row->Id()), "sound " + std::to_string(row->Id()));
-    for (auto* row : GameEntry::DataTable().GetDataTable<Framework::DRUISound>()->GetAllDataRows())
+    for (auto* row : GameEntry::DataTable().GetDataTable<Framework::DRUISound>("UISound")->GetAllDataRows())
         expectPlaying(sound.PlayUISound(row->Id()), "UI sound " + std::to_string(row->Id()));
     expectPlaying(sound.PlayMusic(1), "music 1");
     EXPECT_EQ(log.Messages(Engine::LogLevel::Warning), std::vector<std::string>{});
