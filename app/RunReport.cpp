@@ -5,24 +5,25 @@
 #include <map>
 
 #include "controller/Game.h"
-#include "flow/GamePorts.h"
 #include "gameplay/LevelReader.h"
 #include "gameplay/PlayStats.h"
 #include "gameplay/PlayerEntity.h"
+#include "gameplay/UserComponent.h"
 #include "platform/framework/GameEntry.h"
 
-using Json = nlohmann::ordered_json;
+using ReportJson = nlohmann::ordered_json;
 
-Json RunReport::Build(int frames) {
+ReportJson RunReport::Build(int frames) {
     using namespace KivGF;
-    Json r;
+    ReportJson r;
     r["frames"] = frames;
     Game* game = Game::Instance();
     r["flowState"] = game && game->Fsm ? ToString(game->Fsm->CurrentStateKey()) : "";
-    r["logicLevelId"] = GamePorts::Progress().GetCurLogicLevelId();
-    r["shownLevelId"] = GamePorts::Progress().GetUILevelId();
+    UserComponent& user = Framework::GameEntry::GetComponent<UserComponent>();
+    r["logicLevelId"] = user.GetCurLogicLevelId();
+    r["shownLevelId"] = user.GetUILevelId();
     r["levelName"] = game ? game->CurrentLevelName : "";
-    r["gold"] = "0";
+    r["gold"] = user.GetGold().ToString();
     if (PlayerEntity* hole = game ? game->Player.Get() : nullptr) {
         r["hole"] = {
             {"weight", hole->CurrentWeight()}, {"capacity", hole->Capacity()}, {"full", hole->Full()}};
@@ -39,7 +40,7 @@ Json RunReport::Build(int frames) {
     std::map<std::string, int> groups;
     for (Framework::EntityLogic* e : Framework::GameEntry::Entity().GetAllLoadedEntities())
         ++groups[e->EntityGroupName()];
-    r["entities"] = Json::object();
+    r["entities"] = ReportJson::object();
     for (auto& [name, count] : groups) r["entities"][name] = count;
     return r;
 }

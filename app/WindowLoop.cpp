@@ -10,7 +10,9 @@
 #include "app/InputScript.h"
 #include "app/RunReport.h"
 #include "platform/audio/MixerSoundBackend.h"
+#include "platform/bridge/AdPlaceholders.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -35,6 +37,21 @@ bool WriteScreenshot(const Render::GlRenderer& renderer, const std::string& file
     }
     std::printf("hole: wrote %s (frame %d, %dx%d)\n", file.c_str(), frame, img.width, img.height);
     return true;
+}
+
+// The ad placeholders drawn over the game take the mouse first, as a phone's ad screen takes the touch.
+std::unique_ptr<Render::SdlInput> InputUnderAds() {
+    auto input = std::make_unique<Render::SdlInput>();
+    input->SetCover({[](glm::vec2 p) {
+                         auto ads = Bridge::AdPlaceholders::Current();
+                         const glm::vec2 screen(Engine::Screen::width(), Engine::Screen::height());
+                         return ads && ads->Press(p, screen);
+                     },
+                     [] {
+                         auto ads = Bridge::AdPlaceholders::Current();
+                         return ads && ads->covering();
+                     }});
+    return input;
 }
 
 }  // namespace
@@ -70,7 +87,7 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
         fingers = backend.get();
         world.SetInputBackend(std::move(backend));
     } else {
-        world.SetInputBackend(std::make_unique<Render::SdlInput>());
+        world.SetInputBackend(InputUnderAds());
     }
     // A screenshot run is silent; a played one uses the sound device when there is one.
     if (!screenshot) Framework::GameEntry::Sound().SetBackend(Audio::MixerSoundBackend::OpenOrSilence());

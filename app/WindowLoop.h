@@ -1,7 +1,8 @@
 #pragma once
 // The game in a window: SDL input, the OpenGL renderer, sound on the audio device (silence without
 // one), real frame times; or, for a screenshot, fixed frame times, no sound and a PNG of the chosen
-// frame (offscreen when there is no display).
+// frame (offscreen when there is no display). The placeholders of the simulated ads take the mouse
+// before the game does.
 #include <string>
 
 #include "app/Options.h"

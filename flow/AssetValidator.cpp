@@ -9,12 +9,18 @@
 #include "gameplay/Collection.h"
 #include "gameplay/Collector.h"
 #include "gameplay/DREntity.h"
+#include "gameplay/EntityExtension.h"
 #include "gameplay/NextItem.h"
 #include "gameplay/PlayerBornPosition.h"
 #include "gameplay/Upgrader.h"
+#include "gameplay/camera/CameraFollower.h"
+#include "gameplay/camera/CameraSetting.h"
 #include "level/DRLevel.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/Assets.h"
 #include "platform/engine/scene/SceneBuild.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -58,6 +64,69 @@ void CheckTemplate(const std::string& table, int row, const std::string& asset, 
         out.push_back({table, Engine::Text::Format("row {0}", row), error});
 }
 
+using Roots = std::vector<std::unique_ptr<Engine::GameObject>>;
+
+// Builds the objects of a scene or template asset outside every scene; false, with a problem, when it
+// does not build.
+bool Build(const std::string& path, bool isTemplate, Roots& roots, Problems& out) {
+    std::string error;
+    auto build = Engine::SceneBuild::Open(path, isTemplate, error);
+    if (!build) {
+        out.push_back({path, "", error});
+        return false;
+    }
+    build->Step(1 << 30);
+    if (!build->failed()) build->Resolve();
+    if (build->failed()) {
+        out.push_back({path, "", build->error()});
+        return false;
+    }
+    roots = build->TakeRoots();
+    return true;
+}
+
+// A trigger volume on the root that the hole's trigger volume meets: that needs a rigid body on one
+// side, and the hole's may have none.
+void CheckTriggerRoot(const std::string& asset, Engine::GameObject& root, Problems& out) {
+    auto* trigger = root.GetComponent<Engine::Collider>();
+    if (!trigger || !trigger->isTrigger())
+        out.push_back(
+            {asset, root.name(), "no trigger collider on the root (the volume the hole drives onto)"});
+    if (!root.GetComponent<Engine::Rigidbody>())
+        out.push_back({asset, root.name(),
+                       "no Rigidbody on the root (a trigger meets another one only "
+                       "through a rigid body)"});
+}
+
+// A boost item: its root's trigger volume meets the hole's, which needs a rigid body on one side, and
+// its first child is the visual that drops, bobs and flies away.
+void CheckBoostItem(const Framework::DataTable<DREntity>& table, int typeId, const char* kind,
+                    Problems& out) {
+    const DREntity* row = table.GetDataRow(typeId);
+    if (!row) {
+        out.push_back({AssetUtility::GetDataTableAsset("Entity"), "",
+                       Engine::Text::Format("no row {0} ({1})", typeId, kind)});
+        return;
+    }
+    const std::string asset = AssetUtility::GetEntityAsset(row->AssetName);
+    Roots roots;
+    if (!Build(asset, true, roots, out)) return;
+    Engine::GameObject& root = *roots.front();
+    CheckTriggerRoot(asset, root, out);
+    if (root.transform().childCount() == 0)
+        out.push_back({asset, root.name(), "no first child (the floating visual)"});
+}
+
+// The template that level scenes place as their upgrade zone.
+void CheckUpgradeZone(Problems& out) {
+    Roots roots;
+    if (!Build(AssetValidator::kUpgradeZoneTemplate, true, roots, out)) return;
+    Engine::GameObject& root = *roots.front();
+    if (!root.GetComponent<Upgrader>())
+        out.push_back({AssetValidator::kUpgradeZoneTemplate, root.name(), "no Upgrader on the root"});
+    CheckTriggerRoot(AssetValidator::kUpgradeZoneTemplate, root, out);
+}
+
 // A sound row's file: there, and a RIFF WAVE file (the mixer reads nothing else).
 void CheckSoundFile(const std::string& table, int row, const std::string& asset, Problems& out) {
     const std::string where = Engine::Text::Format("row {0}", row);
@@ -81,9 +150,12 @@ void CheckTables(Problems& out) {
     CheckSounds<Framework::DRSound>("Sound", AssetUtility::GetSoundAsset, out);
     CheckSounds<Framework::DRUISound>("UISound", AssetUtility::GetUISoundAsset, out);
     const std::string entities = AssetUtility::GetDataTableAsset("Entity");
-    if (auto* t = LoadTable<DREntity>("Entity", out))
+    if (auto* t = LoadTable<DREntity>("Entity", out)) {
         for (const DREntity* row : t->GetAllDataRows())
             CheckTemplate(entities, row->Id(), AssetUtility::GetEntityAsset(row->AssetName), out);
+        CheckBoostItem(*t, EntityExtension::kIncreaseCapacityTypeId, "capacity boost item", out);
+        CheckBoostItem(*t, EntityExtension::kIncreaseScaleTypeId, "scale boost item", out);
+    }
     const std::string forms = AssetUtility::GetDataTableAsset("UIForm");
     if (auto* t = LoadTable<DRUIForm>("UIForm", out))
         for (const DRUIForm* row : t->GetAllDataRows())
@@ -100,13 +172,8 @@ bool Has(Engine::GameObject& root) {
 }
 
 void CheckLevel(const std::string& path, Problems& out) {
-    std::string error;
-    auto build = Engine::SceneBuild::Open(path, false, error);
-    if (!build) return out.push_back({path, "", error});
-    build->Step(1 << 30);
-    if (!build->failed()) build->Resolve();
-    if (build->failed()) return out.push_back({path, "", build->error()});
-    auto roots = build->TakeRoots();
+    Roots roots;
+    if (!Build(path, false, roots, out)) return;
     Engine::GameObject* level = nullptr;
     for (auto& r : roots)
         if (r->name() == "Level" && !level) level = r.get();
@@ -178,10 +245,59 @@ void CheckDictionaries(Problems& out) {
         if (!enKeys.contains(k)) out.push_back({en, k, "key missing (ChineseSimplified has it)"});
 }
 
+void CheckCameraSettings(Problems& out) {
+    std::string error;
+    auto so = Engine::LoadSettingsAsset<CameraSettingSo>(CameraSetting::kAssetPath, error);
+    if (!so) return out.push_back({CameraSetting::kAssetPath, "", error});
+    const std::pair<const char*, const CameraSettingSo::View*> views[] = {
+        {"HomeView", &so->HomeView},       {"HomeView_Cpi", &so->HomeView_Cpi},
+        {"RunningView", &so->RunningView}, {"RunningView_Cpi", &so->RunningView_Cpi},
+        {"FailView", &so->FailView},       {"FailView_Cpi", &so->FailView_Cpi},
+        {"Success", &so->Success},         {"Success_Cpi", &so->Success_Cpi}};
+    for (const auto& [name, view] : views)
+        if (!*view) out.push_back({CameraSetting::kAssetPath, name, "the view is not set"});
+}
+
 void CheckSettings(Problems& out) {
     std::string error;
     if (!Engine::LoadSettingsAsset<GameSettingSo>(GameSetting::kAssetPath, error))
         out.push_back({GameSetting::kAssetPath, "", error});
+    CheckCameraSettings(out);
+}
+
+// The base scene carries the camera rig: root, yaw joint, pitch joint, camera point, and the main camera
+// under the camera point; and the camera settings in use.
+void CheckBaseScene(Problems& out) {
+    const std::string path = DRLevel::ScenePath("LevelBase");
+    std::string error;
+    auto build = Engine::SceneBuild::Open(path, false, error);
+    if (!build) return out.push_back({path, "", error});
+    build->Step(1 << 30);
+    if (!build->failed()) build->Resolve();
+    if (build->failed()) return out.push_back({path, "", build->error()});
+    auto roots = build->TakeRoots();
+    CameraFollower* rig = nullptr;
+    bool hasSetting = false;
+    for (auto& r : roots) {
+        if (!rig) rig = r->GetComponentInChildren<CameraFollower>(true);
+        if (auto* s = r->GetComponentInChildren<CameraSetting>(true))
+            hasSetting |= static_cast<bool>(s->Setting);
+    }
+    if (!hasSetting) out.push_back({path, "", "no CameraSetting with a Setting asset"});
+    if (!rig) return out.push_back({path, "", "no CameraFollower (the camera rig)"});
+    Engine::Transform* joint = &rig->transform();
+    for (const char* part : {"yaw joint", "pitch joint", "camera point"}) {
+        joint = joint->childCount() > 0 ? joint->GetChild(0) : nullptr;
+        if (!joint)
+            return out.push_back(
+                {path, rig->transform().Path(),
+                 std::string("the rig has no ") + part + " (each the first child of the one before)"});
+    }
+    std::vector<Engine::Camera*> cameras;
+    joint->gameObject().GetComponentsInChildren(cameras, true);
+    bool main = false;
+    for (Engine::Camera* c : cameras) main |= c->CompareTag("MainCamera");
+    if (!main) out.push_back({path, joint->Path(), "no camera tagged \"MainCamera\" at the camera point"});
 }
 
 }  // namespace
@@ -189,9 +305,11 @@ void CheckSettings(Problems& out) {
 std::vector<AssetValidator::Problem> AssetValidator::Run() {
     Problems out;
     CheckTables(out);
+    CheckUpgradeZone(out);
     CheckLevels(out);
     CheckDictionaries(out);
     CheckSettings(out);
+    CheckBaseScene(out);
     return out;
 }
 

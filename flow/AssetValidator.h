@@ -3,9 +3,11 @@
 // the data tables parse and the level ids run from 0 without gaps; every level scene loads and has its
 // root "Level" with "Walls", a bridge with both ends, a born point, a sell point, an upgrade zone,
 // collections and next items for both languages; every form and entity template of the tables exists,
-// and every sound file of the sound, UI sound and music tables; the settings asset reads; and both
-// dictionaries have the same keys. Every problem names its file and,
-// where there is one, the object.
+// and every sound file of the sound, UI sound and music tables; the boost items (4002, 4003) and the
+// upgrade zone template have a trigger volume the hole's meets, each boost item with its floating
+// visual as first child; the settings assets read, the camera settings with all eight views; the base
+// scene has the camera rig with the main camera at its camera point; and both dictionaries have the
+// same keys. Every problem names its file and, where there is one, the object.
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@ public:
         std::string what;
         std::string ToString() const;
     };
+    static constexpr const char* kUpgradeZoneTemplate = "Assets/GameMain/Entities/Level/UpgradeZone.prefab";
+
     // Checks the assets of the current world.
     static std::vector<Problem> Run();
 };

@@ -6,6 +6,8 @@
 #include "gameplay/EntityData.h"
 #include "gameplay/MoneyEntity.h"
 #include "gameplay/MoneyEntityData.h"
+#include "gameplay/IncreaseItemCapacity.h"
+#include "gameplay/IncreaseItemScale.h"
 #include "gameplay/MoverEntity.h"
 #include "gameplay/PlayerEntity.h"
 #include "platform/engine/io/Log.h"
@@ -71,6 +73,23 @@ void EntityExtension::HideEntity(Entity& entity) {
 void EntityExtension::AttachEntity(Entity& entity, int ownerId, const std::string& parentTransformPath,
                                    Framework::UserDataPtr userData) {
     Framework::GameEntry::Entity().AttachEntity(entity, ownerId, parentTransformPath, std::move(userData));
+}
+
+void EntityExtension::ShowIncreaseEntity(UpgradeType upgradeType, const glm::vec3& position) {
+    Framework::EntityLogicType logic;
+    int typeId = 0;
+    if (upgradeType == UpgradeType::Capacity) {
+        logic = Framework::EntityLogicType::Of<IncreaseItemCapacity>();
+        typeId = kIncreaseCapacityTypeId;
+    } else if (upgradeType == UpgradeType::Scale) {
+        logic = Framework::EntityLogicType::Of<IncreaseItemScale>();
+        typeId = kIncreaseScaleTypeId;
+    } else {
+        return;
+    }
+    auto data = std::make_shared<DefaultEntityData>(typeId);
+    data->Position = position;
+    ShowEntity(logic, "Default", 100, std::move(data));
 }
 
 }  // namespace KivGF

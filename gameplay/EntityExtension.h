@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
+#include "gameplay/UpgradeType.h"
+
 #include "platform/framework/EntityLogicType.h"
 #include "platform/framework/UserDataBase.h"
 
@@ -33,11 +37,17 @@ public:
     static void AttachEntity(Entity& entity, int ownerId, const std::string& parentTransformPath,
                              Framework::UserDataPtr userData = nullptr);
 
+    // The boost item of a Capacity or Scale upgrade at the position; any other type shows nothing and
+    // takes no serial id.
+    static void ShowIncreaseEntity(UpgradeType upgradeType, const glm::vec3& position);
+
     static constexpr int kMoverTypeId = 1000;
     static constexpr int kPlayerTypeId = 2000;
     static constexpr int kEffectTypeId = 3000;
     static constexpr int kMoneyTypeId = 4000;
     static constexpr int kMoneyHudTypeId = 4001;
+    static constexpr int kIncreaseCapacityTypeId = 4002;
+    static constexpr int kIncreaseScaleTypeId = 4003;
 };
 
 }  // namespace KivGF

@@ -8,7 +8,10 @@
 namespace KivGF {
 
 float Upgrade::SpeedValue(int level) {
-    const auto& s = GameSetting::Current();
+    return SpeedValue(GameSetting::Current(), level);
+}
+
+float Upgrade::SpeedValue(const GameSettingSo& s, int level) {
     return s.BaseSpeedValue + s.TimesSpeedValue * static_cast<float>(level);
 }
 
@@ -21,7 +24,10 @@ float Upgrade::ScaleValue(const GameSettingSo& s, int level) {
 }
 
 int Upgrade::CapacityValue(int level) {
-    const auto& s = GameSetting::Current();
+    return CapacityValue(GameSetting::Current(), level);
+}
+
+int Upgrade::CapacityValue(const GameSettingSo& s, int level) {
     return s.BaseCapacityValue + level * s.TimesCapacityValue;
 }
 
@@ -31,10 +37,16 @@ Decimal Upgrade::Price4Upgrade(int level, int sceneLevel) {
 
 Decimal Upgrade::Price4Upgrade(const GameSettingSo& s, int level, int sceneLevel) {
     const int n = static_cast<int>(s.UpgradeFixedCosts.size());
+    // Past the list: 100 for the first level beyond it, then 200, 300, ...
     const int cost =
         level >= 0 && level < n ? s.UpgradeFixedCosts[static_cast<size_t>(level)] : (level - n) * 100 + 100;
-    const float multiplier = std::pow(25.f, static_cast<float>(sceneLevel));
-    return Decimal(cost) * Decimal::FromSingle(multiplier);
+    return Decimal(cost) * SceneMultiplier(sceneLevel);
+}
+
+Decimal Upgrade::SceneMultiplier(int sceneLevel) {
+    // The power in double, then rounded to single precision, as the original float power did.
+    const auto multiplier = static_cast<float>(std::pow(25.0, static_cast<double>(sceneLevel)));
+    return Decimal::FromSingle(multiplier);
 }
 
 }  // namespace KivGF

@@ -2,12 +2,11 @@
 // The upgrade formulas: an upgrade level to its value, and to the price of the next level. They read
 // the tuning values of the game settings asset.
 #include "base/util/Decimal.h"
+#include "gameplay/UpgradeType.h"
 
 namespace KivGF {
 
 struct GameSettingSo;
-
-enum class UpgradeType { None = 0, Speed = 1, Scale = 2, Capacity = 3 };
 
 class Upgrade {
 public:
@@ -22,8 +21,13 @@ public:
     static Decimal Price4Capacity(int level, int sceneLevel) { return Price4Upgrade(level, sceneLevel); }
 
     // The same, from given settings (for tests and tools).
+    static float SpeedValue(const GameSettingSo& s, int level);
     static float ScaleValue(const GameSettingSo& s, int level);
+    static int CapacityValue(const GameSettingSo& s, int level);
     static Decimal Price4Upgrade(const GameSettingSo& s, int level, int sceneLevel);
+    // 25 to the scene level as the price multiplier: a single-precision power kept to 7 significant
+    // digits, so scene level 6 gives 244140600, not 244140625.
+    static Decimal SceneMultiplier(int sceneLevel);
 };
 
 }  // namespace KivGF

@@ -10,6 +10,8 @@
 #include "gameplay/MoverEntity.h"
 #include "gameplay/PlayerEntity.h"
 #include "gameplay/Upgrade.h"
+#include "gameplay/UserComponent.h"
+#include "gameplay/camera/CameraFollower.h"
 #include "level/DRLevel.h"
 #include "level/LevelSceneManager.h"
 #include "platform/engine/io/Text.h"
@@ -34,11 +36,11 @@ void GameFsmStateGoNext::OnEnter(Game& owner, Machine& fsm) {
     MoverEntity* mover = owner.Mover.Get();
     if (player) player->ClearCollection();
     KivGameAnalytics::Instance()->LevelSuccess(
-        Engine::Text::Format("{0}", GamePorts::Progress().GetUILevelId()), 0);
+        Engine::Text::Format("{0}", Framework::GameEntry::GetComponent<UserComponent>().GetUILevelId()), 0);
     const GameSettingSo& settings = GameSetting::Current();
     const float s = Upgrade::ScaleValue(settings.NextSceneScaleLevel);
-    if (ICameraRig* camera = GamePorts::Camera())
-        camera->SetDistanceRate(std::max(1.f, s * settings.CameraDistanceRateWhenScaleUpgrade));
+    CameraFollower::Instance()->SetDistanceRate(
+        std::max(1.f, s * settings.CameraDistanceRateWhenScaleUpgrade));
     if (!mover) return;
     mover->SetStopMove(true);  // the joystick no longer moves it; the hole still follows
 
@@ -59,10 +61,11 @@ void GameFsmStateGoNext::OnEnter(Game& owner, Machine& fsm) {
 
 void GameFsmStateGoNext::OnCrossed() {
     Game& game = *Game::Instance();
-    GamePorts::Progress().AddLogicLevelId();
+    auto& user = Framework::GameEntry::GetComponent<UserComponent>();
+    user.AddLogicLevelId();
     LevelSceneManager::Instance()->Unload(DRLevel::ScenePath(game.CurrentLevelName), nullptr);
     UIExtension::OpenUIForm(Framework::GameEntry::UI(), UIFormId::SuccessForm);
-    GamePorts::Progress().Save(true);
+    user.Save(true);
 }
 
 void GameFsmStateGoNext::OnFinish(Machine&, const void*, const std::any&) {

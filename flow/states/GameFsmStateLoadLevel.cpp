@@ -9,10 +9,13 @@
 #include "gameplay/PlayerBornPosition.h"
 #include "gameplay/PlayerEntity.h"
 #include "gameplay/Upgrade.h"
+#include "gameplay/UserComponent.h"
+#include "gameplay/camera/CameraFollower.h"
 #include "level/DRLevel.h"
 #include "level/LevelSceneManager.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
+#include "platform/framework/GameEntry.h"
 
 namespace KivGF {
 
@@ -20,19 +23,20 @@ void GameFsmStateLoadLevel::OnEnter(Game& owner, Machine& fsm) {
     GameFsmStateBase::OnEnter(owner, fsm);
     _levelLoaded = false;
     _nextLevelLoaded = false;
-    if (ICameraRig* camera = GamePorts::Camera()) camera->SetTween(false);
+    CameraFollower::Instance()->SetTween(false);
     auto* levels = LevelSceneManager::Instance();
     levels->OnLevelSceneLoadEvent.Add({this, &GameFsmStateLoadLevel::OnLevelLoaded});
     levels->OnLevelScenePreloadEvent.Add({this, &GameFsmStateLoadLevel::OnLevelPreloaded});
 
-    const int id = _fixedLevelId == -1 ? GamePorts::Progress().GetCurLogicLevelId()
+    auto& user = Framework::GameEntry::GetComponent<UserComponent>();
+    const int id = _fixedLevelId == -1 ? user.GetCurLogicLevelId()
                                        : DRLevel::IdOf(Engine::Text::Format("Level{0}", _fixedLevelId));
     _curLevelId = id;
     _curLevelName = DRLevel::AssetNameOf(id).value_or("");
     levels->Load(DRLevel::ScenePath(_curLevelName), nullptr);
     owner.CurrentLevelId = _curLevelId;
     owner.CurrentLevelName = _curLevelName;
-    GamePorts::Progress().SetLogicLevelId(_curLevelId);
+    user.SetLogicLevelId(_curLevelId);
 }
 
 void GameFsmStateLoadLevel::OnLevelLoaded(const std::string& path, const Framework::UserDataPtr&) {
@@ -45,7 +49,8 @@ void GameFsmStateLoadLevel::OnLevelLoaded(const std::string& path, const Framewo
         if (PlayerEntity* player = game.Player.Get()) player->transform().SetPosition(born->position());
     }
     _levelLoaded = true;
-    if (auto next = DRLevel::AssetNameOf(GamePorts::Progress().GetNextLogicLevelId()))
+    if (auto next =
+            DRLevel::AssetNameOf(Framework::GameEntry::GetComponent<UserComponent>().GetNextLogicLevelId()))
         LevelSceneManager::Instance()->Prelaod(DRLevel::ScenePath(*next), nullptr);
 }
 

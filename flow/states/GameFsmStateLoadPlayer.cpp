@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "controller/Game.h"
-#include "flow/GamePorts.h"
 #include "gameplay/EntityData.h"
 #include "gameplay/EntityExtension.h"
 #include "gameplay/LevelReader.h"
 #include "gameplay/MoverEntity.h"
 #include "gameplay/PlayerEntity.h"
+#include "gameplay/UserComponent.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ShowEntitySuccessEventArgs.h"
@@ -34,7 +34,7 @@ void GameFsmStateLoadPlayer::OnEnter(Game& owner, Machine& fsm) {
     }
     if (PlayerEntity* player = owner.Player.Get()) {
         // A later level: the same two entities move to the new born point.
-        GamePorts::Progress().ResetLogicLevel();
+        Framework::GameEntry::GetComponent<UserComponent>().ResetLogicLevel();
         LevelReader::Instance()->ResetLevelScale();
         if (MoverEntity* mover = owner.Mover.Get()) mover->SetPosition(born);
         player->transform().SetPosition(born);

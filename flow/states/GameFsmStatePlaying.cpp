@@ -2,7 +2,10 @@
 
 #include "flow/GamePorts.h"
 #include "gameplay/LevelReader.h"
+#include "gameplay/UserComponent.h"
+#include "gameplay/camera/CameraFollower.h"
 #include "platform/engine/io/Text.h"
+#include "platform/framework/GameEntry.h"
 #include "report/KivGameAnalytics.h"
 
 namespace KivGF {
@@ -11,13 +14,13 @@ void GameFsmStatePlaying::OnEnter(Game& owner, Machine& fsm) {
     GameFsmStateBase::OnEnter(owner, fsm);
     _goNext = false;
     _reload = false;
-    if (ICameraRig* camera = GamePorts::Camera()) camera->SetTween(true);
+    CameraFollower::Instance()->SetTween(true);
     SubscribeEvent(GameFsm::Event_CollectEnough, {this, &GameFsmStatePlaying::OnCollectEnough});
     SubscribeEvent(GameFsm::Event_CollectNextEnough, {this, &GameFsmStatePlaying::OnCollectNextEnough});
     SubscribeEvent(GameFsm::Event_ReloadLevel, {this, &GameFsmStatePlaying::OnReloadLevel});
     // Entered again after every restart, so the start goes out again for the same level.
     KivGameAnalytics::Instance()->LevelStart(
-        Engine::Text::Format("{0}", GamePorts::Progress().GetUILevelId()), 0);
+        Engine::Text::Format("{0}", Framework::GameEntry::GetComponent<UserComponent>().GetUILevelId()), 0);
 }
 
 void GameFsmStatePlaying::OnCollectEnough(Machine&, const void*, const std::any&) {

@@ -1,9 +1,9 @@
 #include "flow/states/GameFsmStateReadyGo.h"
 
 #include "controller/Game.h"
-#include "flow/GamePorts.h"
 #include "gameplay/MoverEntity.h"
 #include "gameplay/PlayerEntity.h"
+#include "gameplay/camera/CameraFollower.h"
 
 namespace KivGF {
 
@@ -12,10 +12,9 @@ void GameFsmStateReadyGo::OnEnter(Game& owner, Machine& fsm) {
     _start = false;
     SubscribeEvent(GameFsm::Event_GameStart, {this, &GameFsmStateReadyGo::OnGameStart});
     MoverEntity* mover = owner.Mover.Get();
-    if (ICameraRig* camera = GamePorts::Camera()) {
-        camera->SetTarget(mover ? &mover->transform() : nullptr);
-        camera->ChangeToHomeView();
-    }
+    CameraFollower* camera = CameraFollower::Instance();
+    camera->Target = mover ? &mover->transform() : nullptr;
+    camera->ChangeToHomeView();
     if (mover) mover->SetStopMove(false);
     if (PlayerEntity* player = owner.Player.Get()) player->ResetParent();
 }

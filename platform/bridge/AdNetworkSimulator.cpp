@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/bridge/AdOverlay.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/io/Text.h"
 
@@ -67,7 +66,6 @@ void AdNetworkSimulator::PlayVideo() {
     _videoPlayed = 0;
     _videoStopAt =
         _videoRewarded ? _videoLength : std::clamp(_settings.closeAfterSeconds, 0.001f, _videoLength);
-    if (_overlay) _overlay->VideoStarted(_videoLength);
 }
 
 void AdNetworkSimulator::ShowInterstitial(const std::string& slotId) {
@@ -132,6 +130,14 @@ void AdNetworkSimulator::CloseVideo() {
     if (videoPlaying()) EndVideo(false);
 }
 
+void AdNetworkSimulator::CloseInterstitial() {
+    if (interstitialShown()) EndInterstitial();
+}
+
+void AdNetworkSimulator::CloseSplash() {
+    if (splashShown()) EndSplash();
+}
+
 void AdNetworkSimulator::ClickSplash() {
     if (splashShown()) Send("onSplashClickCallback", kSuccess);
 }
@@ -150,8 +156,18 @@ void AdNetworkSimulator::ClickNative() {
 
 void AdNetworkSimulator::EndVideo(bool rewarded) {
     _videoStopAt = 0;
-    if (_overlay) _overlay->VideoEnded();
     Send("onVideoRewardedCallback", rewarded ? kSuccess : kFailure);
+}
+
+void AdNetworkSimulator::EndSplash() {
+    _splashLeft = 0;
+    Send("onSplashCloseCallback", kSuccess);
+}
+
+void AdNetworkSimulator::EndInterstitial() {
+    _interstitialLeft = 0;
+    _lastInterstitialEnd = _clock;
+    Send("onInterstitialCloseCallback", kSuccess);
 }
 
 void AdNetworkSimulator::Advance(float seconds) {
@@ -159,26 +175,15 @@ void AdNetworkSimulator::Advance(float seconds) {
     _clock += seconds;
     if (videoPlaying()) {
         _videoPlayed += seconds;
-        if (_videoPlayed >= _videoStopAt) {
-            EndVideo(_videoRewarded);
-        } else if (_overlay) {
-            _overlay->VideoTick(videoSecondsLeft());
-        }
+        if (_videoPlayed >= _videoStopAt) EndVideo(_videoRewarded);
     }
     if (splashShown()) {
         _splashLeft -= seconds;
-        if (_splashLeft <= 0) {
-            _splashLeft = 0;
-            Send("onSplashCloseCallback", kSuccess);
-        }
+        if (_splashLeft <= 0) EndSplash();
     }
     if (interstitialShown()) {
         _interstitialLeft -= seconds;
-        if (_interstitialLeft <= 0) {
-            _interstitialLeft = 0;
-            _lastInterstitialEnd = _clock;
-            Send("onInterstitialCloseCallback", kSuccess);
-        }
+        if (_interstitialLeft <= 0) EndInterstitial();
     }
 }
 

@@ -2,15 +2,14 @@
 // The ad network behind the desktop publisher-SDK plug-in. It answers readiness from its settings, plays
 // ads for their length in real time and reports each step as the phone SDK does: a method name of the
 // game's SDK receiver and a JSON object text with "code" (0 for success). A rewarded video ends with
-// "onVideoRewardedCallback" {"code":0} when watched to its end and {"code":1} when closed early.
+// "onVideoRewardedCallback" {"code":0} when watched to its end and {"code":1} when closed early. A window
+// draws the ads from the state below (AdPlaceholders); headless they are only timers.
 #include <functional>
 #include <string>
 
 #include "platform/bridge/RavSDKPlugSettings.h"
 
 namespace Bridge {
-
-class AdOverlay;
 
 class AdNetworkSimulator {
 public:
@@ -33,7 +32,9 @@ public:
     void RemoveNative();
 
     // --- the player's hand ---
-    void CloseVideo();  // the close button: the video ends now, without reward
+    void CloseVideo();         // the close button: the video ends now, without reward
+    void CloseInterstitial();  // the close button: the interstitial closes now
+    void CloseSplash();        // the close button: the splash closes now
     void ClickSplash();
     void ClickBanner();
     void ClickInterstitial();
@@ -41,14 +42,16 @@ public:
 
     // Real time passing, seconds.
     void Advance(float seconds);
-    void SetOverlay(AdOverlay* overlay) { _overlay = overlay; }
 
     bool videoPlaying() const { return _videoStopAt > 0; }
     float videoSecondsLeft() const {
         return static_cast<float>(_videoLength - _videoPlayed);
     }  // of the whole video
+    float videoLength() const { return _videoLength; }
     bool splashShown() const { return _splashLeft > 0; }
+    float splashSecondsLeft() const { return _splashLeft; }
     bool interstitialShown() const { return _interstitialLeft > 0; }
+    float interstitialSecondsLeft() const { return _interstitialLeft; }
     bool bannerShown() const { return _bannerShown; }
     bool nativeShown() const { return _nativeShown; }
     int bannerPosition() const { return _bannerPosition; }
@@ -57,10 +60,11 @@ private:
     void Send(const char* method, int code) const;
     void EndVideo(bool rewarded);
     bool Enabled(bool kind, const char* what) const;
+    void EndSplash();
+    void EndInterstitial();
 
     const RavSDKPlugSettings& _settings;
     Report _report;
-    AdOverlay* _overlay = nullptr;
     bool _initialised = false;
     bool _splash = false, _banner = false, _interstitial = false, _video = false, _native = false;
     double _clock = 0;  // seconds since creation

@@ -27,9 +27,9 @@ bool NativeObject::Invoke(const std::string& method, const Args& args, Value& re
     return false;
 }
 
-void NativeObject::WrongResult(const std::string& method, const Value& got, char wanted) const {
+void NativeObject::WrongResult(const std::string& method, const Value& got, const std::string& wanted) const {
     Engine::Log::Error("Native call {0}.{1} gave a result of kind {2}, not {3}.", _className, method,
-                       std::string(1, got.Kind()), std::string(1, wanted));
+                       got.Kind(), wanted);
 }
 
 }  // namespace Bridge

@@ -1,7 +1,8 @@
 #pragma once
 // A handle on a native plug-in class, made by constructing an object of the class with no arguments.
 // Static methods of the class are called through it by name; arguments are boxed (a text as text, an int
-// as a 32-bit integer, a bool as a bool) and the result is asked for with its type.
+// as a 32-bit integer, a bool as a bool, a std::vector<int64_t> as an array of longs) and the result is
+// asked for with its type.
 //
 //   auto plug = Bridge::NativeObject::Create("com.ravsdk.plug.vanta.RavSDKPlug");
 //   bool ready = plug->CallStatic<bool>("isVideoReady");
@@ -42,7 +43,7 @@ public:
 private:
     explicit NativeObject(std::string className) : _className(std::move(className)) {}
     bool Invoke(const std::string& method, const Args& args, Value& result) const;
-    void WrongResult(const std::string& method, const Value& got, char wanted) const;
+    void WrongResult(const std::string& method, const Value& got, const std::string& wanted) const;
 
     static Value Box(const std::string& v) { return Value(v); }
     static Value Box(const char* v) { return Value(v); }
@@ -51,6 +52,7 @@ private:
     static Value Box(int64_t v) { return Value(v); }
     static Value Box(float v) { return Value(v); }
     static Value Box(double v) { return Value(v); }
+    static Value Box(const Value::LongArray& v) { return Value(v); }
 
     std::string _className;
 };

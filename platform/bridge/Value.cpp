@@ -1,11 +1,14 @@
 #include "platform/bridge/Value.h"
 
+#include <iterator>
+
 #include "platform/engine/io/Text.h"
 
 namespace Bridge {
 
-char Value::Kind() const {
-    static constexpr char kinds[] = {'V', 'Z', 'I', 'J', 'F', 'D', 'S'};
+std::string Value::Kind() const {
+    static constexpr const char* kinds[] = {"V", "Z", "I", "J", "F", "D", "S", "[J"};
+    static_assert(std::size(kinds) == std::variant_size_v<Storage>);
     return kinds[_v.index()];
 }
 
@@ -18,6 +21,11 @@ std::string Value::ToString() const {
         std::string operator()(float v) const { return Engine::Text::FromFloat(v); }
         std::string operator()(double v) const { return Engine::Text::FromDouble(v); }
         std::string operator()(const std::string& v) const { return v; }
+        std::string operator()(const LongArray& v) const {
+            std::string out = "[";
+            for (size_t i = 0; i < v.size(); ++i) out += (i ? "," : "") + std::to_string(v[i]);
+            return out + "]";
+        }
     };
     return std::visit(Visit{}, _v);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL renderer of a window: every enabled camera in order of depth draws the scenes, then the UI
-// canvases go on top. Works on the window's current context; make it after the window and destroy it
-// before.
+// canvases go on top, and over everything what the desktop stand-ins of the phone's plug-ins show (ad
+// placeholders, toasts; a vibration shakes the scene's view a little). Works on the window's current
+// context; make it after the window and destroy it before.
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/GlApi.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/StandInRenderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/UiRenderer.h"
 
@@ -36,6 +38,7 @@ private:
     TextureCache _textures;
     SceneRenderer _scene;
     UiRenderer _ui;
+    StandInRenderer _standIns;
     FramePlanner _planner;
     FramePlan _plan;
 };

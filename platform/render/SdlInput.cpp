@@ -86,7 +86,7 @@ glm::vec2 SdlInput::ToPixels(float x, float y) const {
 int SdlInput::FreeFingerId() const {
     for (int id = 0;; ++id)
         if (std::none_of(_fingers.begin(), _fingers.end(),
-                         [id](const Finger& f) { return f.down && f.id == id; }))
+                         [id](const Finger& f) { return f.down && !f.taken && f.id == id; }))
             return id;
 }
 
@@ -98,7 +98,9 @@ void SdlInput::OnFinger(const SDL_Event& e) {
     const glm::vec2 p = ToPixels(t.x, t.y);
     if (e.type == SDL_FINGERDOWN) {
         if (it != _fingers.end()) it->down = false;  // a lost up: end the old touch
-        _fingers.push_back({t.touchId, t.fingerId, FreeFingerId(), p, p});
+        Finger f{t.touchId, t.fingerId, FreeFingerId(), p, p};
+        f.taken = _cover.takesPress && _cover.takesPress(p);
+        _fingers.push_back(f);
         return;
     }
     if (it == _fingers.end()) return;
@@ -179,33 +181,53 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
 void SdlInput::Poll(Engine::InputFrame& frame) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
+    const bool covering = _cover.covering && _cover.covering();
+    PollKeys(frame, covering);
+    PollFingers(frame, covering);
+    frame.mousePosition = _mouse;
+}
 
-    frame.held = _held;
+void SdlInput::PollKeys(Engine::InputFrame& frame, bool covering) {
+    for (size_t i = 0; i < kKeys; ++i) {
+        if (covering && _held[i]) _masked[i] = true;
+        frame.held[i] = _held[i] && !_masked[i];
+    }
     _unseen = {};
-    for (size_t i = 0; i < kKeys; ++i)
+    for (size_t i = 0; i < kKeys; ++i) {
         if (_releaseAfterFrame[i]) _held[i] = false, _releaseAfterFrame[i] = false;
+        if (!_held[i]) _masked[i] = false;
+    }
+}
 
+void SdlInput::PollFingers(Engine::InputFrame& frame, bool covering) {
     frame.touches.clear();
     for (Finger& f : _fingers) {
+        if (f.taken) continue;
         Engine::Touch t;
         t.fingerId = f.id;
         t.position = f.position;
         t.deltaPosition = f.reported ? f.position - f.lastReported : glm::vec2(0.f);
-        if (!f.reported)
+        if (covering) {
+            // The game lets go of a touch that the cover came over; one it never heard of stays unheard.
+            f.taken = true;
+            if (!f.reported) continue;
+            t.phase = Engine::TouchPhase::Canceled;
+        } else if (!f.reported) {
             t.phase = Engine::TouchPhase::Began;
-        else if (!f.down)
+        } else if (!f.down) {
             t.phase = Engine::TouchPhase::Ended;
-        else
+        } else {
             t.phase = t.deltaPosition == glm::vec2(0.f) ? Engine::TouchPhase::Stationary
                                                         : Engine::TouchPhase::Moved;
+        }
         f.reported = true;
         f.endTold = t.phase == Engine::TouchPhase::Ended;
         f.lastReported = f.position;
         frame.touches.push_back(t);
     }
-    // A finger leaves once its Ended has been told; one lifted before its Began was told ends next frame.
-    std::erase_if(_fingers, [](const Finger& f) { return f.endTold; });
-    frame.mousePosition = _mouse;
+    // A finger leaves once its Ended has been told, or once it is lifted if the cover took it; one
+    // lifted before its Began was told ends next frame.
+    std::erase_if(_fingers, [](const Finger& f) { return f.endTold || (f.taken && !f.down); });
 }
 
 }  // namespace Render

@@ -19,12 +19,6 @@ namespace Render {
 
 namespace {
 
-constexpr int64_t kTextKeptFrames = 120;  // a text not drawn for two seconds gives its texture back
-
-const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-
 glm::vec4 ToVec(const Engine::Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -67,30 +61,10 @@ float VerticalOf(Engine::TextAnchor a) {
 // ===================================================================================================
 
 UiRenderer::UiRenderer(const GlApi& gl, TextureCache& textures)
-    : _gl(gl), _textures(textures), _program(gl) {}
-
-UiRenderer::~UiRenderer() {
-    for (auto& [key, t] : _texts) _textures.Release(t.texture);
-    if (_vao) _gl.DeleteVertexArrays(1, &_vao);
-    if (_vbo) _gl.DeleteBuffers(1, &_vbo);
-}
+    : _textures(textures), _texts(textures), _batch(gl) {}
 
 bool UiRenderer::Init(std::string& error) {
-    if (!_program.Build(Shaders::kUiVertex, Shaders::kUiFragment, error)) return false;
-    _screenSize = _program.Uniform("uScreenSize");
-    _sampler = _program.Uniform("uTexture");
-    _gl.GenVertexArrays(1, &_vao);
-    _gl.GenBuffers(1, &_vbo);
-    _gl.BindVertexArray(_vao);
-    _gl.BindBuffer(GL_ARRAY_BUFFER, _vbo);
-    _gl.EnableVertexAttribArray(0);
-    _gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
-    _gl.EnableVertexAttribArray(1);
-    _gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
-    _gl.EnableVertexAttribArray(2);
-    _gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
-    _gl.BindVertexArray(0);
-    return true;
+    return _batch.Init(error);
 }
 
 // ===================================================================================================
@@ -98,9 +72,7 @@ bool UiRenderer::Init(std::string& error) {
 // ===================================================================================================
 
 void UiRenderer::Draw(int screenWidth, int screenHeight, RenderStats& stats) {
-    ++_frame;
-    _vertices.clear();
-    _runs.clear();
+    _batch.Clear();
     auto* ui = Engine::World::Current().FindService<Engine::UISystem>();
     if (ui) {
         std::vector<Engine::Canvas*> roots;
@@ -111,8 +83,8 @@ void UiRenderer::Draw(int screenWidth, int screenHeight, RenderStats& stats) {
         });
         for (Engine::Canvas* c : roots) Walk(c->gameObject(), c->eventCamera());
     }
-    Flush(screenWidth, screenHeight, stats);
-    Evict();
+    _batch.Flush(screenWidth, screenHeight, stats);
+    _texts.EndFrame();
 }
 
 void UiRenderer::Walk(Engine::GameObject& go, Engine::Camera* camera) {
@@ -152,11 +124,8 @@ bool UiRenderer::OnScreen(const Engine::GameObject& go, Engine::Camera* camera, 
 
 void UiRenderer::Emit(GLuint texture, const std::vector<UiShapes::Vertex>& shape, const Corners& c,
                       glm::vec2 lo, glm::vec2 hi, const glm::vec4& color) {
-    if (shape.empty()) return;
-    if (_runs.empty() || _runs.back().texture != texture)
-        _runs.push_back({texture, static_cast<uint32_t>(_vertices.size()), 0});
-    for (const UiShapes::Vertex& v : shape) _vertices.push_back({c.At(lo + v.at * (hi - lo)), v.uv, color});
-    _runs.back().count += static_cast<uint32_t>(shape.size());
+    const glm::vec2 span = hi - lo;
+    _batch.Add(texture, shape, c.At(lo), (c.p[3] - c.p[0]) * span.x, (c.p[1] - c.p[0]) * span.y, color);
 }
 
 void UiRenderer::AddImage(const Engine::Image& image, const Corners& c) {
@@ -208,19 +177,11 @@ void UiRenderer::AddText(const Engine::UIText& text, const Corners& c) {
     const int pixelSize = std::clamp(static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)), 1, 512);
     const int wrap = static_cast<int>(std::floor(c.width()));
     const TextAlign align = HorizontalOf(text.alignment);
-    std::string key = text.font + '\x1f' + std::to_string(pixelSize) + '\x1f' + std::to_string(wrap) +
-                      '\x1f' + std::to_string(static_cast<int>(align)) + '\x1f' + text.text;
-    CachedText& cached = _texts[key];
-    if (cached.lastUsed == 0) {
-        Bitmap img;
-        if (_text.Rasterize(text.text, text.font, pixelSize, wrap, align, img) && !img.empty())
-            cached.texture = _textures.Upload(img, false, false);
-    }
-    cached.lastUsed = _frame;
-    if (!cached.texture.id) return;
+    const Texture& texture = _texts.Get(text.text, text.font, pixelSize, wrap, align);
+    if (!texture.id) return;
     // The block's place in the rectangle, in shares of it; a block wider or taller than the rectangle
     // overflows evenly around the anchor.
-    const glm::vec2 box(cached.texture.width / c.width(), cached.texture.height / c.height());
+    const glm::vec2 box(texture.width / c.width(), texture.height / c.height());
     const float h = align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
     const float v = VerticalOf(text.alignment);
     glm::vec2 lo((1 - box.x) * h, (1 - box.y) * v);
@@ -229,49 +190,7 @@ void UiRenderer::AddText(const Engine::UIText& text, const Corners& c) {
     lo += (glm::round(start) - start) / glm::vec2(c.width(), c.height());
     _shape.clear();
     UiShapes::Quad({0, 0}, {1, 1}, {0, 0}, {1, 1}, _shape);
-    Emit(cached.texture.id, _shape, c, lo, lo + box, color);
-}
-
-// ===================================================================================================
-// [SECTION] drawing
-// ===================================================================================================
-
-void UiRenderer::Flush(int screenWidth, int screenHeight, RenderStats& stats) {
-    if (_vertices.empty()) return;
-    _gl.Viewport(0, 0, screenWidth, screenHeight);
-    _gl.Disable(GL_DEPTH_TEST);
-    _gl.Disable(GL_CULL_FACE);
-    _gl.Disable(GL_STENCIL_TEST);
-    _gl.Enable(GL_BLEND);
-    _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _program.Use();
-    _gl.Uniform1i(_sampler, 0);
-    _gl.Uniform2f(_screenSize, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-    _gl.ActiveTexture(GL_TEXTURE0);
-    _gl.BindVertexArray(_vao);
-    _gl.BindBuffer(GL_ARRAY_BUFFER, _vbo);
-    _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
-                   _vertices.data(), GL_STREAM_DRAW);
-    for (const Run& r : _runs) {
-        _gl.BindTexture(GL_TEXTURE_2D, r.texture);
-        _gl.DrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
-        ++stats.drawCalls;
-        ++stats.uiDrawCalls;
-    }
-    _gl.BindVertexArray(0);
-    _gl.Disable(GL_BLEND);
-    _gl.Enable(GL_DEPTH_TEST);
-}
-
-void UiRenderer::Evict() {
-    for (auto it = _texts.begin(); it != _texts.end();) {
-        if (_frame - it->second.lastUsed > kTextKeptFrames) {
-            _textures.Release(it->second.texture);
-            it = _texts.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    Emit(texture.id, _shape, c, lo, lo + box, color);
 }
 
 }  // namespace Render

@@ -104,6 +104,32 @@ void UiShapes::Filled(FillMethod method, int origin, bool clockwise, float amoun
     }
 }
 
+void UiShapes::RoundedRect(glm::vec2 radius, int segments, std::vector<Vertex>& out) {
+    radius = glm::clamp(radius, glm::vec2(0.f), glm::vec2(0.5f));
+    segments = std::max(segments, 1);
+    // The outline counter-clockwise from the lower right corner's arc; the shape is convex, so a fan
+    // from the centre covers it.
+    static const glm::vec2 corners[] = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
+    std::vector<glm::vec2> outline;
+    for (int c = 0; c < 4; ++c) {
+        const glm::vec2 inward(corners[c].x > 0 ? -1.f : 1.f, corners[c].y > 0 ? -1.f : 1.f);
+        const glm::vec2 center = corners[c] + inward * radius;
+        const float from = -90.f + 90.f * static_cast<float>(c);
+        for (int i = 0; i <= segments; ++i) {
+            const float a = (from + 90.f * static_cast<float>(i) / static_cast<float>(segments)) / kDegrees;
+            outline.push_back(center + glm::vec2(std::cos(a), std::sin(a)) * radius);
+        }
+    }
+    const glm::vec2 middle(0.5f);
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const glm::vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        if (a == b) continue;  // a zero radius repeats the corner point
+        Push(out, middle);
+        Push(out, a);
+        Push(out, b);
+    }
+}
+
 void UiShapes::Sliced(glm::vec2 corner, glm::vec2 border, std::vector<Vertex>& out) {
     corner = glm::clamp(corner, glm::vec2(0.f), glm::vec2(0.5f));
     const float xs[] = {0, corner.x, 1 - corner.x, 1}, ys[] = {0, corner.y, 1 - corner.y, 1};

@@ -27,6 +27,9 @@ public:
     static void Sliced(glm::vec2 corner, glm::vec2 border, std::vector<Vertex>& triangles);
     static void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
                      std::vector<Vertex>& triangles);
+    // The rectangle with quarter-circle corners of `radius` (a share of it per axis, at most half, so
+    // a radius of half the shorter side gives a pill), each corner of `segments` straight pieces.
+    static void RoundedRect(glm::vec2 radius, int segments, std::vector<Vertex>& triangles);
 };
 
 }  // namespace Render

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/bridge/AdOverlay.h"
 #include "platform/bridge/NativeObject.h"
 #include "platform/bridge/RavSDKPlugDesktop.h"
 #include "platform/engine/World.h"
@@ -122,26 +121,18 @@ TEST_F(RavSDKPlugTest, PlayingWithoutAReadyVideoReportsAFailureSoTheGameClosesIt
     EXPECT_EQ(inbox->Take(), std::vector<std::string>{R"(onVideoRewardedCallback {"code":1})"});
 }
 
-class CountdownOverlay : public AdOverlay {
-public:
-    std::vector<float> shown;
-    bool ended = false;
-    void VideoStarted(float seconds) override { shown.push_back(seconds); }
-    void VideoTick(float left) override { shown.push_back(left); }
-    void VideoEnded() override { ended = true; }
-};
-
-TEST_F(RavSDKPlugTest, OverlayCountsTheVideoDown) {
+TEST_F(RavSDKPlugTest, TheVideoCountsDownInRealTimeToItsEnd) {
     InitAll();
-    auto& plugin = RavSDKPlugDesktop::Current();
-    CountdownOverlay overlay;
-    plugin.ads().SetOverlay(&overlay);
-    plugin.settings().videoSeconds = 2;
+    auto& ads = RavSDKPlugDesktop::Current().ads();
+    RavSDKPlugDesktop::Current().settings().videoSeconds = 2;
     plug->CallStatic("playVideoAds");
-    Seconds(2, 0.5);
-    EXPECT_EQ(overlay.shown, (std::vector<float>{2, 1.5f, 1, 0.5f}));
-    EXPECT_TRUE(overlay.ended);
-    plugin.ads().SetOverlay(nullptr);
+    std::vector<float> left{ads.videoSecondsLeft()};
+    for (int i = 0; i < 4; ++i) {
+        world.Frame(0.5);
+        if (ads.videoPlaying()) left.push_back(ads.videoSecondsLeft());
+    }
+    EXPECT_EQ(left, (std::vector<float>{2, 1.5f, 1, 0.5f}));
+    EXPECT_FALSE(ads.videoPlaying());
 }
 
 TEST_F(RavSDKPlugTest, SplashBannerInterstitialAndNativeAdsReportShowClickAndClose) {

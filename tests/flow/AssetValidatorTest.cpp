@@ -47,6 +47,12 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
     Replace(g / "Scenes/Level/Level1.scene", "\"ChineseSimplified\"", "\"English\"");  // one language only
     Replace(g / "Localization/ChineseSimplified/Dictionaries/Default.txt", "\tHome.Tap\t", "\tHome.Tapp\t");
     fs::remove(g / "UI/UIForms/SettingForm.prefab");
+    Replace(g / "DataTables/Entity.txt", "\t4003\t", "\t4004\t");  // no scale boost item
+    Replace(g / "Entities/IncreaseItemCapacity.prefab", "\"isTrigger\": true", "\"isTrigger\": false");
+    Replace(g / "Settings/CameraSetting.asset", "\"Assets/GameMain/Settings/Camera/FailView_Cpi.asset\"",
+            "null");  // a view unset
+    Replace(g / "Scenes/Level/LevelBase.scene", "\"tag\": \"MainCamera\"",
+            "\"tag\": \"Untagged\"");  // no main camera
     fs::remove(g / "Sounds/CollectB.wav");
     std::ofstream(g / "UI/UISounds/Click.wav") << "not a sound";
     const auto problems = Check(root);
@@ -66,13 +72,21 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
     EXPECT_TRUE(
         has("Assets/GameMain/DataTables/UIForm.txt: row 103: Assets/GameMain/UI/UIForms/SettingForm.prefab: "
             "file not found"));
+    EXPECT_TRUE(has("Assets/GameMain/DataTables/Entity.txt: no row 4003 (scale boost item)"));
+    EXPECT_TRUE(
+        has("Assets/GameMain/Entities/IncreaseItemCapacity.prefab: IncreaseItemCapacity: no trigger "
+            "collider on the root"));
+    EXPECT_TRUE(has("Assets/GameMain/Settings/CameraSetting.asset: FailView_Cpi: the view is not set"));
+    EXPECT_TRUE(
+        has("Assets/GameMain/Scenes/Level/LevelBase.scene: CameraRig/Yaw/Pitch/CameraPoint: no camera "
+            "tagged \"MainCamera\" at the camera point"));
     EXPECT_TRUE(
         has("Assets/GameMain/DataTables/Sound.txt: row 101: Assets/GameMain/Sounds/CollectB.wav: file not "
             "found"));
     EXPECT_TRUE(
         has("Assets/GameMain/DataTables/UISound.txt: row 101: Assets/GameMain/UI/UISounds/Click.wav: not a "
             "WAV file"));
-    EXPECT_EQ(problems.size(), 8u) << ::testing::PrintToString(problems);
+    EXPECT_EQ(problems.size(), 12u) << ::testing::PrintToString(problems);
 }
 
 }  // namespace

@@ -2,48 +2,61 @@
 // level and back home, and a restart that keeps the level.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
+
 #include "controller/Game.h"
-#include "flow/GamePorts.h"
 #include "gameplay/Collection.h"
 #include "gameplay/LevelReader.h"
 #include "gameplay/MoverEntity.h"
 #include "gameplay/NextItem.h"
 #include "gameplay/PlayerEntity.h"
+#include "gameplay/UserComponent.h"
 #include "platform/analytics/GameAnalytics.h"
 #include "platform/engine/World.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/GameEntry.h"
+#include "tests/framework/FrameworkFixture.h"
 
 namespace {
 
 using namespace KivGF;
 using S = GameFsmState;
 
+Engine::WorldOptions ShippedAssets(std::filesystem::path dataDir = {}) {
+    Engine::WorldOptions o;
+    o.assetRoot = HOLE_SOURCE_ASSETS;
+    o.dataDir = std::move(dataDir);
+    return o;
+}
+
+S State() {
+    Game* g = Game::Instance();
+    return g->Fsm ? g->Fsm->CurrentStateKey() : S::GameFsmStateLoadNextLevel;
+}
+
+// Starts the game in the world as the launch scene does.
+void Launch(Engine::World& world) {
+    world.RunLoadHooks();
+    Engine::SceneManager::LoadScene("Assets/GameMain/Scenes/Launch.scene");
+}
+
+bool RunUntil(Engine::World& world, S state, int limit = 3000) {
+    for (int i = 0; i < limit; ++i) {
+        if (Game::Instance()->Fsm && State() == state) return true;
+        world.Frame(1.0 / 60);
+    }
+    return false;
+}
+
 class Flow : public ::testing::Test {
 protected:
-    Engine::World world{[] {
-        Engine::WorldOptions o;
-        o.assetRoot = HOLE_SOURCE_ASSETS;
-        return o;
-    }()};
+    Engine::World world{ShippedAssets()};
 
-    void SetUp() override {
-        world.RunLoadHooks();
-        Engine::SceneManager::LoadScene("Assets/GameMain/Scenes/Launch.scene");
-    }
-    S State() const {
-        Game* g = Game::Instance();
-        return g->Fsm ? g->Fsm->CurrentStateKey() : S::GameFsmStateLoadNextLevel;
-    }
-    bool RunUntil(S state, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
-            if (Game::Instance()->Fsm && State() == state) return true;
-            world.Frame(1.0 / 60);
-        }
-        return false;
-    }
+    void SetUp() override { Launch(world); }
+    bool RunUntil(S state, int limit = 3000) { return ::RunUntil(world, state, limit); }
     void SwallowEnough() {
         std::vector<Collection*> cols;
         LevelReader::Instance()->CurrentLevel()->gameObject().GetComponentsInChildren(cols, false);
@@ -73,8 +86,9 @@ TEST_F(Flow, PlaysALevelCrossesTheBridgeAndComesHomeToThePreloadedNext) {
     world.Frames(400, 1.0 / 60);
     EXPECT_EQ(State(), S::GameFsmStateGoNext) << "waits for the continue button";
     EXPECT_FALSE(Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/Level1.scene").IsValid());
-    EXPECT_EQ(GamePorts::Progress().GetUILevelId(), 2);
-    EXPECT_EQ(GamePorts::Progress().GetCurLogicLevelId(), 1);
+    auto& user = Framework::GameEntry::GetComponent<UserComponent>();
+    EXPECT_EQ(user.GetUILevelId(), 2);
+    EXPECT_EQ(user.GetCurLogicLevelId(), 1);
     ASSERT_TRUE(game.PlayerNextBornPoint);
     EXPECT_NEAR(game.Mover->transform().position().z, game.PlayerNextBornPoint->position().z, 1e-3);
     EXPECT_NEAR(game.Player->transform().position().z, game.Mover->transform().position().z, 1e-3)
@@ -103,6 +117,34 @@ TEST_F(Flow, RestartReloadsTheCurrentLevelAndPlaysOn) {
     EXPECT_EQ(Game::Instance()->CurrentLevelName, "Level1");
     EXPECT_EQ(LevelReader::Instance()->CollectionCountLeft(), 10);
     EXPECT_TRUE(Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/Level2.scene").isLoaded());
+}
+
+TEST(FlowProgress, StoredOnceTheFirstLevelLoadsAndReadBackByTheNextRun) {
+    FrameworkTest::TempDir dir;
+    const char* key = "Setting.UserData";
+    {
+        Engine::World world(ShippedAssets(dir.path()));
+        Launch(world);
+        ASSERT_TRUE(RunUntil(world, S::GameFsmStateLoadLevel));
+        ASSERT_TRUE(Framework::GameEntry::Setting().HasSetting(key)) << "the level id is saved as it loads";
+        ASSERT_TRUE(RunUntil(world, S::GameFsmStateReadyGo));
+        auto& user = Framework::GameEntry::GetComponent<UserComponent>();
+        user.AddGold(321);
+        user.SetLogicLevelId(1);
+    }
+    std::ifstream in(dir.path() / Framework::SettingStore::kFileName);
+    const auto file = nlohmann::ordered_json::parse(in, nullptr, false);
+    ASSERT_TRUE(file.contains(key));
+    EXPECT_EQ(
+        file[key].dump(),
+        R"({"Gold":"321","Diamond":0,"LogicLevelId":1,"UiLevelId":1,"UIScaleLevel":0,"LogicScaleLevel":0,)"
+        R"("UICapacityLevel":0,"LogicCapacityLevel":0,"UISpeedLevel":0,"LogicSpeedLevel":0})");
+
+    Engine::World world(ShippedAssets(dir.path()));
+    Launch(world);
+    ASSERT_TRUE(RunUntil(world, S::GameFsmStateReadyGo));
+    EXPECT_EQ(Game::Instance()->CurrentLevelName, "Level2") << "the stored level is played";
+    EXPECT_EQ(Framework::GameEntry::GetComponent<UserComponent>().GetGold(), Decimal(321));
 }
 
 }  // namespace

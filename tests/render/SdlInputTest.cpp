@@ -148,6 +148,57 @@ TEST_F(SdlInputTest, TouchFingersTakeTheLowestFreeIds) {
     EXPECT_FLOAT_EQ(TouchWithId(0)->position.x, 0.4f * W());
 }
 
+TEST_F(SdlInputTest, ACoverTakesItsPressesAndWhileItIsUpNothingReachesTheGame) {
+    auto backend = std::make_unique<Render::SdlInput>();
+    Render::SdlInput* input = backend.get();
+    world->SetInputBackend(std::move(backend));
+    bool covering = false;
+    const float half = W() / 2;
+    input->SetCover({[half](glm::vec2 p) { return p.x < half; }, [&covering] { return covering; }});
+
+    Finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0, 0.25f, 0.5f);  // on what the cover takes
+    Step();
+    Finger(SDL_FINGERMOTION, SDL_MOUSE_TOUCHID, 0, 0.75f, 0.5f);
+    Step();
+    EXPECT_EQ(Input::touchCount(), 0) << "a taken press, even when it moves out";
+    Finger(SDL_FINGERUP, SDL_MOUSE_TOUCHID, 0, 0.75f, 0.5f);
+    Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    Finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0, 0.75f, 0.5f);
+    Key(SDLK_w, true);
+    Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetKey(KeyCode::W));
+
+    covering = true;  // an ad comes up under the finger
+    Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled) << "the game lets go of it";
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::W));
+    Finger(SDL_FINGERMOTION, SDL_MOUSE_TOUCHID, 0, 0.8f, 0.5f);
+    Finger(SDL_FINGERDOWN, 7, 1001, 0.9f, 0.9f);
+    Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    covering = false;
+    Step();
+    EXPECT_EQ(Input::touchCount(), 0) << "fingers that went down under the cover stay away";
+    EXPECT_FALSE(Input::GetKey(KeyCode::W)) << "a key held through the cover counts once released";
+    Key(SDLK_w, false);
+    Finger(SDL_FINGERUP, SDL_MOUSE_TOUCHID, 0, 0.8f, 0.5f);
+    Finger(SDL_FINGERUP, 7, 1001, 0.9f, 0.9f);
+    Step();
+    Key(SDLK_w, true);
+    Finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0, 0.75f, 0.5f);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+}
+
 TEST_F(SdlInputTest, WindowResizeFocusAndCloseReachTheGame) {
     auto* probe = Engine::GameObject::Create("Probe")->AddComponent<FocusProbe>();
     Window(SDL_WINDOWEVENT_SIZE_CHANGED, 400, 700);

@@ -108,4 +108,31 @@ TEST(UiShapes, SlicedCornersKeepTheirSizeAndTheWholeRectangleIsCovered) {
     EXPECT_EQ(t.size(), 4u * 6) << "the stretched middle row and column vanish";
 }
 
+TEST(UiShapes, RoundedRectanglesCutRoundCornersAndNothingElse) {
+    struct Case {
+        const char* what;
+        glm::vec2 radius;
+        glm::vec2 corner;  // a point cut off with the corner
+        glm::vec2 edge;    // a point still inside, next to the corner
+    };
+    const Case cases[] = {
+        {"square corners", {0, 0}, {-1, -1}, {0.001f, 0.001f}},
+        {"a card", {0.1f, 0.2f}, {0.01f, 0.01f}, {0.1f, 0.01f}},
+        {"a pill", {0.25f, 0.5f}, {0.98f, 0.05f}, {0.75f, 0.02f}},
+        {"too large a radius stops at half", {0.9f, 0.9f}, {0.05f, 0.05f}, {0.5f, 0.01f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<UiShapes::Vertex> t;
+        UiShapes::RoundedRect(c.radius, 32, t);
+        const glm::vec2 r = glm::min(c.radius, glm::vec2(0.5f));
+        // Each corner loses a square less its quarter ellipse.
+        EXPECT_NEAR(Area(t), 1.0 - (4.0 - 3.14159265) * r.x * r.y, 1e-3);
+        EXPECT_TRUE(Covers(t, {0.5f, 0.5f}));
+        EXPECT_TRUE(Covers(t, c.edge));
+        EXPECT_FALSE(Covers(t, c.corner));
+        for (auto& v : t) EXPECT_EQ(v.at, v.uv);
+    }
+}
+
 }  // namespace

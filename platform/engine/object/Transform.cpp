@@ -417,6 +417,12 @@ glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) {
     return glm::slerp(a, b, std::clamp(t, 0.f, 1.f));
 }
 
+glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t) {
+    t = std::clamp(t, 0.f, 1.f);
+    const glm::quat to = glm::dot(a, b) < 0 ? -b : b;
+    return glm::normalize(a * (1.f - t) + to * t);
+}
+
 float Angle(const glm::quat& a, const glm::quat& b) {
     const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.f);
     return 2.f * std::acos(d) * kDeg;

@@ -112,6 +112,8 @@ glm::vec3 ToEuler(const glm::quat& q);  // each angle in [0, 360)
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
 glm::quat AngleAxis(float degrees, const glm::vec3& axis);
 glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t);
+// The normalized linear blend, the short way round: cheaper than Slerp, not at an even angular speed.
+glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t);
 float Angle(const glm::quat& a, const glm::quat& b);  // degrees
 }  // namespace Rotation
 
