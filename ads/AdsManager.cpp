@@ -10,16 +10,11 @@
 namespace RavSDK {
 
 namespace {
-Engine::ProcessWide<Engine::Ref<AdsManager>> g_instance;
 const auto kAdsManager = Engine::RegisterComponent<AdsManager>("AdsManager");
 }  // namespace
 
-AdsManager* AdsManager::Instance() {
-    return g_instance->Get();
-}
-
 void AdsManager::Awake() {
-    g_instance = Engine::Ref<AdsManager>(this);
+    SceneSingleton::Awake();
     RegisterMessage("onVideoRewardedCallback", [this](const std::string& d) { onVideoRewardedCallback(d); });
     RegisterMessage("onVideoRewardedCallbackIOS",
                     [this](const std::string& d) { onVideoRewardedCallbackIOS(d); });

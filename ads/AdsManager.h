@@ -8,21 +8,20 @@
 #include <string>
 
 #include "ads/EAdsCallBack.h"
+#include "base/SceneSingleton.h"
 #include "platform/engine/object/Component.h"
 #include "platform/engine/object/Delegate.h"
 #include "sdk/Util.h"
 
 namespace RavSDK {
 
-class AdsManager : public Engine::Component {
+// Created by its owner (the SDK object); TryInstance() is the one created last, or null.
+class AdsManager : public KivGF::SceneSingleton<AdsManager, KivGF::SingletonCreation::ByOwner> {
 public:
     using CodeHandler = Engine::MulticastDelegate<const std::string&>;
     using AdsCallBackHandler = Engine::MulticastDelegate<const std::string&, EAdsCallBack>;
 
     static constexpr const char* VideoCallBackCode = "code";
-
-    // Set when the component is created.
-    static AdsManager* Instance();
 
     CodeHandler& VideoPlayOver() { return m_VideoPlayOver; }
     AdsCallBackHandler& AdsCallBack() { return adsCallBack; }

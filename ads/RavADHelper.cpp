@@ -41,16 +41,8 @@ ADResult RavADHelper::ParseData(const std::string& code, const std::string& scen
     return ADResult(value, "", -1, scene);
 }
 
-RavADHelper::~RavADHelper() {
-    // The bridge outlives a provider that goes with its ad service; it must not call back a dead one.
-    if (AdsManager* bridge = _subscribedTo.Get()) {
-        bridge->AdsCallBack() -= {this, &RavADHelper::Instance_AdsCallBack};
-        bridge->VideoPlayOver() -= {this, &RavADHelper::Instance_VideoPlayOver};
-    }
-}
-
 AdsManager* RavADHelper::Bridge() {
-    AdsManager* bridge = AdsManager::Instance();
+    AdsManager* bridge = AdsManager::TryInstance();
     if (!bridge) Engine::Log::Error("RavADHelper: no AdsManager on the SDK object; the ad call is dropped");
     return bridge;
 }
@@ -59,8 +51,8 @@ void RavADHelper::Init() {
     AdsManager* bridge = Bridge();
     if (!bridge || _subscribedTo.Get() == bridge)
         return;  // subscribing twice would deliver every report twice
-    bridge->AdsCallBack() += {this, &RavADHelper::Instance_AdsCallBack};
-    bridge->VideoPlayOver() += {this, &RavADHelper::Instance_VideoPlayOver};
+    _adsCallBack = bridge->AdsCallBack().Connect({this, &RavADHelper::Instance_AdsCallBack});
+    _videoPlayOver = bridge->VideoPlayOver().Connect({this, &RavADHelper::Instance_VideoPlayOver});
     _subscribedTo = Engine::Ref<AdsManager>(bridge);
 }
 

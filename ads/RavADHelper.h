@@ -4,6 +4,7 @@
 #include "ads/DefaultADHelper.h"
 #include "ads/EAdsCallBack.h"
 #include "platform/engine/object/Object.h"
+#include "platform/engine/object/ScopedConnection.h"
 
 namespace RavSDK {
 class AdsManager;
@@ -13,8 +14,6 @@ namespace KivGF {
 
 class RavADHelper : public DefaultADHelper {
 public:
-    ~RavADHelper() override;
-
     std::string Alias() const override { return "Rav"; }
     // Subscribes to the bridge's ad callbacks and video-over; a second call changes nothing.
     void Init() override;
@@ -40,6 +39,8 @@ private:
     // The bridge, or null (with an error) when the SDK scene object carries none.
     static RavSDK::AdsManager* Bridge();
     Engine::Ref<RavSDK::AdsManager> _subscribedTo;
+    // The bridge outlives a provider that goes with its ad service: these take the handlers out.
+    Engine::ScopedConnection _adsCallBack, _videoPlayOver;
 };
 
 }  // namespace KivGF

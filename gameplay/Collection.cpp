@@ -1,6 +1,7 @@
 #include "gameplay/Collection.h"
 
 #include "gameplay/CollectionKinds.h"
+#include "gameplay/EntityExtension.h"
 #include "gameplay/HoleLayers.h"
 #include "gameplay/LevelReader.h"
 #include "gameplay/PlayStats.h"
@@ -71,13 +72,16 @@ std::string Collection::KindName() const {
 
 void Collection::OnActive() {
     DropInHoleAble::OnActive();
-    if (LevelReader* reader = LevelReader::Instance()) reader->AddCollection();
+    LevelReader::Instance()->AddCollection();
 }
 
 void Collection::OnDead() {
     DropInHoleAble::OnDead();
     PlayStats::CountSwallowed(KindName());
-    if (LevelReader* reader = LevelReader::Instance()) reader->SubCollection(*this);
+    const glm::vec3 at = transform().position();
+    LevelReader::Instance()->SubCollection(*this);
+    // A special one leaves its boost item on the ground where it went down.
+    EntityExtension::ShowIncreaseEntity(_upgradeType, glm::vec3(at.x, 0, at.z));
 }
 
 void Collection::MoveToCollector(const glm::vec3& start, const glm::vec3& end,

@@ -45,8 +45,14 @@ void LevelReader::Read(const std::string& scenePath) {
     MoneyCount = 0;
     Bridge = root->GetComponentInChildren<KivGF::Bridge>();
     if (Engine::Transform* walls = root->transform().Find("Walls")) walls->gameObject().SetActive(true);
-    if (auto* born = root->GetComponentInChildren<PlayerBornPosition>())
+    if (auto* born = root->GetComponentInChildren<PlayerBornPosition>()) {
         Game::Instance()->PlayerBornPint = &born->transform();
+    } else {
+        // Not the last level's point, which lies somewhere else entirely: the level's own origin.
+        Engine::Log::Error("Level '{0}' has no PlayerBornPosition; the hole starts at the level's origin.",
+                           scenePath);
+        Game::Instance()->PlayerBornPint = &root->transform();
+    }
 
     // Every active collection registers itself through AddCollection as it is activated.
     _collectEnough = false;

@@ -1,15 +1,20 @@
 #include "gameplay/MoneyEntity.h"
 
+#include "base/device/NativeComponent.h"
+#include "controller/Game.h"
 #include "gameplay/EntityExtension.h"
 #include "gameplay/HoleLayers.h"
 #include "gameplay/LevelReader.h"
 #include "gameplay/MoneyEntityData.h"
 #include "gameplay/PlayStats.h"
+#include "gameplay/PlayerEntity.h"
 #include "gameplay/SoundExtension.h"
+#include "gameplay/UserComponent.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/framework/GameEntry.h"
 
 namespace KivGF {
 
@@ -31,14 +36,17 @@ void MoneyEntity::OnShow(const Framework::UserDataPtr& userData) {
 
     DropInHoleAble::OnShow(userData);
     Data = Framework::UserDataAs<MoneyEntityData>(userData);
-    if (LevelReader* reader = LevelReader::Instance()) ++reader->MoneyCount;
+    ++LevelReader::Instance()->MoneyCount;
 }
 
 void MoneyEntity::OnDead() {
     DropInHoleAble::OnDead();
     SoundExtension::PlaySoundContinue(100);
+    Framework::GameEntry::GetComponent<NativeComponent>().VibrateContinue(0.05f);
     PlayStats::CountMoneyCredited();
-    if (LevelReader* reader = LevelReader::Instance()) --reader->MoneyCount;
+    --LevelReader::Instance()->MoneyCount;
+    const Decimal price = Data ? Data->Price : Decimal();
+    Framework::GameEntry::GetComponent<UserComponent>().AddGold(price);
 }
 
 void MoneyEntity::OnActiveFalse() {

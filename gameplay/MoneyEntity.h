@@ -3,6 +3,7 @@
 // there in play; swallowed by the hole it credits its price in gold and shows a floating label.
 #include <memory>
 
+#include "base/util/Decimal.h"
 #include "gameplay/DropInHoleAble.h"
 
 namespace KivGF {

@@ -5,23 +5,32 @@
 #include "base/setting/GameSetting.h"
 #include "gameplay/Joystick.h"
 #include "gameplay/Upgrade.h"
+#include "gameplay/UpgradeLevelChangedEvent.h"
+#include "gameplay/UserComponent.h"
+#include "gameplay/camera/CameraFollower.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/framework/GameEntry.h"
 
 namespace KivGF {
 
 namespace {
 const auto kMover = Engine::RegisterComponent<MoverEntity>("MoverEntity");
 
+const UserData& Progress() {
+    return Framework::GameEntry::GetComponent<UserComponent>().Data();
+}
 int LogicSpeedLevel() {
-    return 0;
+    return Progress().LogicSpeedLevel;
 }
 int LogicScaleLevel() {
-    return 0;
+    return Progress().LogicScaleLevel;
 }
-void SetCameraDistanceRate(float) {}
+void SetCameraDistanceRate(float rate) {
+    CameraFollower::Instance()->SetDistanceRate(rate);
+}
 }  // namespace
 
 void MoverEntity::Awake() {
@@ -37,8 +46,23 @@ void MoverEntity::OnShow(const Framework::UserDataPtr& userData) {
         Joystick::OnJoystick_Up().Add({this, &MoverEntity::OnJoystickUp});
         _subscribed = true;
     }
+    _upgradeChanged = Framework::EventSubscription(UpgradeLevelChangedEvent::EventId,
+                                                   {this, &MoverEntity::OnUpgradeLevelChanged});
     _speed = Upgrade::SpeedValue(LogicSpeedLevel());
     SetScale(Upgrade::ScaleValue(LogicScaleLevel()));
+}
+
+void MoverEntity::OnUpgradeLevelChanged(const void*, const Framework::GameEventArgs& args) {
+    switch (static_cast<const UpgradeLevelChangedEvent&>(args).UpgradeType) {
+        case UpgradeType::Speed:
+            _speed = Upgrade::SpeedValue(LogicSpeedLevel());
+            break;
+        case UpgradeType::Scale:
+            SetScale(Upgrade::ScaleValue(LogicScaleLevel()));
+            break;
+        default:
+            break;
+    }
 }
 
 void MoverEntity::OnHide(bool isShutdown, const Framework::UserDataPtr& userData) {
@@ -48,6 +72,7 @@ void MoverEntity::OnHide(bool isShutdown, const Framework::UserDataPtr& userData
         Joystick::OnJoystick_Up().Remove({this, &MoverEntity::OnJoystickUp});
         _subscribed = false;
     }
+    _upgradeChanged.Reset();
 }
 
 void MoverEntity::SetStopMove(bool stop) {

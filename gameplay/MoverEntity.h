@@ -8,6 +8,7 @@
 #include "gameplay/Entity.h"
 #include "platform/engine/object/Delegate.h"
 #include "platform/engine/object/Object.h"
+#include "platform/framework/EventPool.h"
 
 namespace Engine {
 class Rigidbody;
@@ -48,6 +49,7 @@ protected:
 private:
     void OnJoystickMove(Joystick& joystick, glm::vec2 direction);
     void OnJoystickUp(Joystick& joystick);
+    void OnUpgradeLevelChanged(const void* sender, const Framework::GameEventArgs& e);
 
     Engine::Ref<Engine::Rigidbody> _rigidbody;
     float _speed = 2;  // replaced on show by the speed upgrade's value
@@ -55,6 +57,7 @@ private:
     glm::vec3 _moveDir{0.f};
     Engine::Ref<Engine::Transform> _originalParent;
     bool _subscribed = false;
+    Framework::EventSubscription _upgradeChanged;  // while shown
 };
 
 }  // namespace KivGF

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/device/NativeComponent.h"
 #include "base/setting/GameSetting.h"
 #include "controller/Game.h"
 #include "gameplay/ChangeLayer.h"
@@ -12,11 +13,15 @@
 #include "gameplay/SoundExtension.h"
 #include "gameplay/TransformFind.h"
 #include "gameplay/Upgrade.h"
+#include "gameplay/UpgradeLevelChangedEvent.h"
+#include "gameplay/UserComponent.h"
+#include "gameplay/camera/CameraFollower.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/framework/GameEntry.h"
 
 namespace KivGF {
 
@@ -27,14 +32,21 @@ const auto kPlayer = Engine::RegisterComponent<PlayerEntity>("PlayerEntity");
 // [SECTION] what the hole reads of others
 // ===================================================================================================
 
+const UserData& Progress() {
+    return Framework::GameEntry::GetComponent<UserComponent>().Data();
+}
 int LogicScaleLevel() {
-    return 0;
+    return Progress().LogicScaleLevel;
 }
 int LogicCapacityLevel() {
-    return 0;
+    return Progress().LogicCapacityLevel;
 }
-void SetCameraDistanceRate(float) {}
-void VibrateContinue(float) {}
+void SetCameraDistanceRate(float rate) {
+    CameraFollower::Instance()->SetDistanceRate(rate);
+}
+void VibrateContinue(float interval) {
+    Framework::GameEntry::GetComponent<NativeComponent>().VibrateContinue(interval);
+}
 
 MoverEntity* Mover() {
     Game* game = Game::Instance();
@@ -60,12 +72,31 @@ void PlayerEntity::OnShow(const Framework::UserDataPtr& userData) {
     Entity::OnShow(userData);
     InitIndicator();
     OpenDoor(false);
+    _upgradeChanged = Framework::EventSubscription(UpgradeLevelChangedEvent::EventId,
+                                                   {this, &PlayerEntity::OnUpgradeLevelChanged});
     _capacity = Upgrade::CapacityValue(LogicCapacityLevel());
     SetScale(Upgrade::ScaleValue(LogicScaleLevel()));
 }
 
 void PlayerEntity::OnHide(bool isShutdown, const Framework::UserDataPtr& userData) {
     Entity::OnHide(isShutdown, userData);
+    _upgradeChanged.Reset();
+}
+
+void PlayerEntity::OnUpgradeLevelChanged(const void*, const Framework::GameEventArgs& args) {
+    switch (static_cast<const UpgradeLevelChangedEvent&>(args).UpgradeType) {
+        case UpgradeType::Scale:
+            SetScale(Upgrade::ScaleValue(LogicScaleLevel()));
+            break;
+        case UpgradeType::Capacity:
+            // The capacity boost raises this too: its start opens a full hole, its end closes an
+            // over-full one.
+            _capacity = Upgrade::CapacityValue(LogicCapacityLevel());
+            RefreshFullState(true);
+            break;
+        default:
+            break;
+    }
 }
 
 void PlayerEntity::Update() {
@@ -163,6 +194,12 @@ void PlayerEntity::IncreaseScale(float scale) {
 
 void PlayerEntity::MoverHandler(Engine::Transform& moverTransform) {
     transform().SetPosition(moverTransform.position());
+}
+
+void PlayerEntity::FollowMover(MoverEntity& mover) {
+    if (_moverFollow && _followed == &mover) return;
+    _followed = &mover;
+    _moverFollow = mover.MoverTransformUpdateEvent.Connect({this, &PlayerEntity::MoverHandler});
 }
 
 void PlayerEntity::ResetParent() {

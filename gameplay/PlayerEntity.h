@@ -9,6 +9,8 @@
 #include "controller/IScaleIncreaseTarget.h"
 #include "gameplay/Entity.h"
 #include "platform/engine/object/Object.h"
+#include "platform/engine/object/ScopedConnection.h"
+#include "platform/framework/EventPool.h"
 
 namespace Engine {
 class Transform;
@@ -19,6 +21,7 @@ namespace KivGF {
 class ChangeLayer;
 class Collection;
 class DoorWhenFull;
+class MoverEntity;
 class PlayerIndicator;
 
 class PlayerEntity : public Entity, public IScaleIncreaseTarget {
@@ -38,7 +41,10 @@ public:
     void SetCapacity(int capacity) { _capacity = capacity; }
     // The hole moves to the transform's world position (rotation and scale are not copied).
     void MoverHandler(Engine::Transform& moverTransform);
-    // Back under the object it was under when it was made.
+    // Follows the mover from now on through MoverHandler: one subscription for the pair, so the same mover
+    // again adds none. The subscription goes with the hole.
+    void FollowMover(MoverEntity& mover);
+    // Back under the object it was shown under.
     void ResetParent();
     void InitIndicator();
     // The ring: the direct child "Body", or the hole itself when the template has none.
@@ -58,6 +64,7 @@ protected:
 
 private:
     void ShowFullText(bool show);
+    void OnUpgradeLevelChanged(const void* sender, const Framework::GameEventArgs& e);
 
     std::vector<Engine::Ref<Collection>> _collections;
     int _capacity = 10;
@@ -69,6 +76,9 @@ private:
     Engine::Ref<Engine::Transform> _body;
     Engine::Ref<Engine::Transform> _originalParent;
     Engine::Ref<Engine::Transform> _fullText;
+    Engine::Ref<MoverEntity> _followed;
+    Engine::ScopedConnection _moverFollow;
+    Framework::EventSubscription _upgradeChanged;  // while shown
 };
 
 }  // namespace KivGF

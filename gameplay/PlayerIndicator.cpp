@@ -1,11 +1,18 @@
 #include "gameplay/PlayerIndicator.h"
 
+#include <algorithm>
+
 #include "controller/Game.h"
 #include "gameplay/LevelReader.h"
 #include "gameplay/NextItem.h"
+#include "gameplay/Upgrade.h"
+#include "gameplay/Upgrader.h"
+#include "gameplay/UserComponent.h"
+#include "gameplay/UserDataChangedEvent.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/framework/GameEntry.h"
 #include "platform/tween/Tween.h"
 
 namespace KivGF {
@@ -70,7 +77,7 @@ void PlayerIndicator::OnCollectEnough() {
 }
 
 void PlayerIndicator::RefreshUpgradeArrow() {
-    Show(_upgradeIndicator.Get(), _canUpgrade);
+    Show(_upgradeIndicator.Get(), _canUpgrade && !*Upgrader::Enter);
 }
 
 void PlayerIndicator::Update() {

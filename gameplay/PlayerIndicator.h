@@ -4,6 +4,8 @@
 // the first next-level item not yet swallowed once enough of the level is collected.
 #include "platform/engine/object/Component.h"
 #include "platform/engine/object/Object.h"
+#include "platform/engine/object/ScopedConnection.h"
+#include "platform/framework/EventPool.h"
 #include "platform/tween/Tweener.h"
 
 namespace Engine {
@@ -11,6 +13,8 @@ class Transform;
 }
 
 namespace KivGF {
+
+class Upgrader;
 
 class PlayerIndicator : public Engine::Component {
 public:
@@ -31,6 +35,8 @@ public:
 
 private:
     void OnCollectEnough();
+    void OnUserDataChanged(const void* sender, const Framework::GameEventArgs& e);
+    void OnUpgraderMoved(Upgrader& zone);
     void RefreshUpgradeArrow();
     static void Show(Engine::Transform* arrow, bool visible);
     static void LookAt(Engine::Transform* arrow, const glm::vec3& target);
@@ -40,6 +46,9 @@ private:
     bool _goNext = false;
     Tween::Tweener _punchScale;
     bool _pulsing = false;
+    // While enabled.
+    Framework::EventSubscription _userDataChanged;
+    Engine::ScopedConnection _upgraderEnter, _upgraderExit, _collectEnough;
 };
 
 }  // namespace KivGF

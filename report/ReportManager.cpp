@@ -27,7 +27,6 @@ Engine::ProcessWide<int> ReportManager::mode_Level{0};
 
 namespace {
 
-Engine::ProcessWide<Engine::Ref<ReportManager>> g_instance;
 const auto kReportManager = Engine::RegisterComponent<ReportManager>("ReportManager");
 
 constexpr const char* kNoMode = "None";
@@ -56,12 +55,8 @@ int SecondsToMs(int seconds) {
 
 }  // namespace
 
-ReportManager* ReportManager::Instance() {
-    return g_instance->Get();
-}
-
 void ReportManager::Awake() {
-    g_instance = Engine::Ref<ReportManager>(this);
+    SceneSingleton::Awake();
     dicGameModelLoopTimer = {};
 }
 
@@ -116,7 +111,7 @@ void ReportManager::SendNewEvent(const NewReportJsonProperties* obj, bool onlyOn
     const std::string json = obj->ToJsonText();
     const char* prefix = onlyOnce ? "上报：OnNewEventOnlyOnce:key[" : "上报：OnNewEvent:key[";
     Engine::Log::Info(prefix + key + "]--JsonProperties[" + json + "]");
-    AppUserManager* users = AppUserManager::Instance();
+    AppUserManager* users = AppUserManager::TryInstance();
     if (!users) {
         Engine::Log::Error("ReportManager: no AppUserManager to send the new event [{0}] to", key);
         return;

@@ -21,6 +21,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/SceneSingleton.h"
 #include "platform/engine/object/Component.h"
 #include "platform/engine/object/ProcessWide.h"
 #include "report/JsonProperties.h"
@@ -42,11 +43,9 @@ namespace ReportRecords = NewReport::JsonProperties;
     X(activity_reset) X(activity_giveup) X(activity_reward) X(activity_complete)
 // clang-format on
 
-class ReportManager : public Engine::Component {
+// Created by its owner (the SDK object); TryInstance() is the one created last, or null.
+class ReportManager : public KivGF::SceneSingleton<ReportManager, KivGF::SingletonCreation::ByOwner> {
 public:
-    // Set when the component is created.
-    static ReportManager* Instance();
-
     // Which events go out; ALL unless changed. Read afresh by every operation.
     static Engine::ProcessWide<UseReportType> useReportType;
     // `mode_level` of the last reported level start; every video event carries it.

@@ -7,16 +7,11 @@
 namespace RavSDK {
 
 namespace {
-Engine::ProcessWide<Engine::Ref<AppUserManager>> g_instance;
 const auto kAppUserManager = Engine::RegisterComponent<AppUserManager>("AppUserManager");
 }  // namespace
 
-AppUserManager* AppUserManager::Instance() {
-    return g_instance->Get();
-}
-
 void AppUserManager::Awake() {
-    g_instance = Engine::Ref<AppUserManager>(this);
+    SceneSingleton::Awake();
     // The Android and the iOS plug-in name their reports differently; both come here.
     const std::pair<const char*, void (AppUserManager::*)(const std::string&)> reports[] = {
         {"onLoginSuccessCallback", &AppUserManager::onLoginSuccessCallback},

@@ -5,17 +5,16 @@
 // "RavSDKManager" and go to the subscribers, their text unparsed.
 #include <string>
 
+#include "base/SceneSingleton.h"
 #include "platform/engine/object/Component.h"
 #include "platform/engine/object/Delegate.h"
 
 namespace RavSDK {
 
-class AppUserManager : public Engine::Component {
+// Created by its owner (the SDK object); TryInstance() is the one created last, or null.
+class AppUserManager : public KivGF::SceneSingleton<AppUserManager, KivGF::SingletonCreation::ByOwner> {
 public:
     using TextCallback = Engine::MulticastDelegate<const std::string&>;
-
-    // Set when the component is created.
-    static AppUserManager* Instance();
 
     TextCallback& LoginSuccessCallback() { return m_LoginSuccessCallback; }
     TextCallback& LoginFaildCallback() { return m_LoginFaildCallback; }

@@ -6,8 +6,6 @@
 namespace KivGF {
 
 namespace {
-Engine::ProcessWide<Engine::Ref<GameSetting>> g_instance;
-
 const bool kAntiAddict = Engine::RegisterEnum<AntiAddict>({{"AlwaysShow", AntiAddict::AlwaysShow},
                                                            {"AlwaysHide", AntiAddict::AlwaysHide},
                                                            {"OnlyCN", AntiAddict::OnlyCN}});
@@ -34,14 +32,10 @@ const auto kGameSetting =
 }  // namespace
 
 GameSetting::GameSetting() {
-    *g_instance = Engine::Ref<GameSetting>(this);
+    Register();
 }
 
 GameSetting::~GameSetting() = default;
-
-GameSetting* GameSetting::Instance() {
-    return g_instance->Get();
-}
 
 int GameSetting::FixedLevel() const {
     return Setting ? Setting->FixedLevelIndex : -1;
@@ -50,7 +44,7 @@ int GameSetting::FixedLevel() const {
 const GameSettingSo& GameSetting::Current() {
     static const GameSettingSo defaults;
     static Engine::ProcessWide<bool> warned{false};
-    const GameSetting* gs = Instance();
+    const GameSetting* gs = TryInstance();
     if (gs && gs->Setting) return *gs->Setting;
     if (!*warned) {
         *warned = true;

@@ -1,19 +1,20 @@
 #pragma once
 // The scene component that carries the tuning values in use: every reader goes through
-// GameSetting::Instance()->Setting, so its object must exist before the launch procedure starts.
+// GameSetting::Current(), the asset of GameSetting::TryInstance(), so its object must exist before the
+// launch procedure starts.
+#include "base/SceneSingleton.h"
 #include "base/setting/GameSettingSo.h"
 #include "platform/engine/object/Component.h"
 #include "platform/engine/scene/SettingsAsset.h"
 
 namespace KivGF {
 
-class GameSetting : public Engine::Component {
+// Placed by the designer on a scene object; TryInstance() is the last one created (from its construction
+// on), or null.
+class GameSetting : public SceneSingleton<GameSetting, SingletonCreation::ByOwner> {
 public:
     GameSetting();
     ~GameSetting() override;
-
-    // The last GameSetting created (null when there is none or it is gone).
-    static GameSetting* Instance();
 
     Engine::AssetRef<GameSettingSo> Setting;  // assigned by the designer
 

@@ -25,7 +25,6 @@ LocalTime DefaultTime() {
     return Engine::LocalClock::At(1970, 1, 1, 8);
 }
 
-Engine::ProcessWide<Engine::Ref<TimeModule>> g_instance;
 Engine::ProcessWide<LocalTime> g_now;  // the local time read at the last update or GetNowTime
 Engine::ProcessWide<LocalTime> g_startTime{DefaultTime()};
 Engine::ProcessWide<bool> g_isInit{false};          // a server time has been set
@@ -57,14 +56,12 @@ int MidnightsAhead(int days) {
 
 }  // namespace
 
-TimeModule* TimeModule::Instance() {
-    if (TimeModule* live = g_instance->Get()) return live;
+TimeModule* TimeModule::CreateInstance() {
     Engine::GameObject* go = Engine::GameObject::Find("TimeModule");
     if (!go) go = Engine::GameObject::Create("TimeModule");
     TimeModule* module = go->GetComponent<TimeModule>();
     if (!module) module = go->AddComponent<TimeModule>();
     Engine::GameObject::DontDestroyOnLoad(go);
-    g_instance = Engine::Ref<TimeModule>(module);
     return module;
 }
 
@@ -77,6 +74,7 @@ LocalTime TimeModule::defaultTime() {
 // ===================================================================================================
 
 void TimeModule::Awake() {
+    SceneSingleton::Awake();
     *g_startTime = DefaultTime();
     Clear();
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SceneSingleton.h"
 #include "base/timer/EveryHandleData.h"
 #include "base/timer/LoopTimerData.h"
 #include "base/timer/VantaTimerDate.h"
@@ -24,10 +25,10 @@ namespace RavSDK {
 
 using CompleteHandler = Engine::Delegate<void(int)>;  // the id that came due
 
-class TimeModule : public Engine::Component {
+// Instance() creates it on first use, on the object named "TimeModule" (made when there is none), which
+// then survives scene loads.
+class TimeModule : public KivGF::SceneSingleton<TimeModule> {
 public:
-    // The one service; created on first use on an object "TimeModule" that survives scene loads.
-    static TimeModule* Instance();
     // A rewarded video is being watched; written by the SDK ad bridge.
     static Engine::ProcessWide<bool> IsLookVideo;
 
@@ -85,6 +86,8 @@ public:
     void OnDestroy() override;
 
 private:
+    friend class KivGF::SceneSingleton<TimeModule>;
+    static TimeModule* CreateInstance();  // how Instance() finds or makes the service
     int NextId() { return ++timeId; }
     double ServiceTime() const;
     int AddClockTimer(double due, CompleteHandler cHandle, EveryHandle eHandle, bool everyMillisecond);

@@ -44,7 +44,10 @@ void GameFsmStateGoNext::OnEnter(Game& owner, Machine& fsm) {
     if (!mover) return;
     mover->SetStopMove(true);  // the joystick no longer moves it; the hole still follows
 
-    auto seq = Tween::Sequence();
+    // Killed on exit: a state that has left is never called back. Linked to the controller, which owns
+    // the state, so the sequence also dies quietly if the controller goes first.
+    Tween::TweenSequence seq = Tween::Sequence().SetLink(&owner);
+    _crossing = seq;
     if (bridge && bridge->StartPoint())
         seq.Append(Tween::DOMove(&mover->transform(), bridge->StartPoint()->position(), kToBridgeSeconds));
     else
@@ -84,6 +87,8 @@ void GameFsmStateGoNext::OnUpdate(Game& owner, Machine& fsm, float dt) {
 
 void GameFsmStateGoNext::OnExit(Game& owner, Machine& fsm, bool isShutdown) {
     GameFsmStateBase::OnExit(owner, fsm, isShutdown);
+    _crossing.Kill();
+    _crossing = {};
     UnsubscribeEvent(GameFsm::Event_Finish, {this, &GameFsmStateGoNext::OnFinish});
     LevelSceneManager::Instance()->OnLevelSceneUnLoadEvent.Remove(
         {this, &GameFsmStateGoNext::OnLevelUnloaded});

@@ -5,6 +5,7 @@
 
 #include "controller/GameFsm.h"
 #include "platform/framework/UserDataBase.h"
+#include "platform/tween/TweenSequence.h"
 
 namespace KivGF {
 
@@ -25,6 +26,7 @@ private:
     void OnCrossed();
     bool _continue = false;
     bool _unload = false;
+    Tween::TweenSequence _crossing;  // the ride over the bridge, while it runs
 };
 
 }  // namespace KivGF

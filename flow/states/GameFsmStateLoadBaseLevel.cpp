@@ -21,6 +21,8 @@ void GameFsmStateLoadBaseLevel::OnEnter(Game& owner, Machine& fsm) {
     glm::vec3 g = Engine::Physics::gravity();
     g.y = GameSetting::Current().GlobalGravityOnY;
     Engine::Physics::SetGravity(g);
+    // Meant to outlive the state (which leaves as soon as the base scene is in): it names no state, only
+    // the ad service, reached when it fires.
     IEnumeratorHelper::Instance()->DelayCallback(
         kBannerDelay, [] { AdComponent::Instance()->ShowBanner(ADPlace::Bottom, std::nullopt, ""); });
 }

@@ -27,6 +27,8 @@ void GameFsmStateLoadLevel::OnEnter(Game& owner, Machine& fsm) {
     auto* levels = LevelSceneManager::Instance();
     levels->OnLevelSceneLoadEvent.Add({this, &GameFsmStateLoadLevel::OnLevelLoaded});
     levels->OnLevelScenePreloadEvent.Add({this, &GameFsmStateLoadLevel::OnLevelPreloaded});
+    _preloadPath.clear();
+    _sceneLoaded = Engine::SceneManager::sceneLoaded().Connect({this, &GameFsmStateLoadLevel::OnSceneLoaded});
 
     auto& user = Framework::GameEntry::GetComponent<UserComponent>();
     const int id = _fixedLevelId == -1 ? user.GetCurLogicLevelId()
@@ -50,13 +52,28 @@ void GameFsmStateLoadLevel::OnLevelLoaded(const std::string& path, const Framewo
     }
     _levelLoaded = true;
     if (auto next =
-            DRLevel::AssetNameOf(Framework::GameEntry::GetComponent<UserComponent>().GetNextLogicLevelId()))
-        LevelSceneManager::Instance()->Prelaod(DRLevel::ScenePath(*next), nullptr);
+            DRLevel::AssetNameOf(Framework::GameEntry::GetComponent<UserComponent>().GetNextLogicLevelId())) {
+        _preloadPath = DRLevel::ScenePath(*next);
+        LevelSceneManager::Instance()->Prelaod(_preloadPath, nullptr);
+    }
+}
+
+void GameFsmStateLoadLevel::OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode) {
+    if (!_preloadPath.empty() && scene.path() == _preloadPath) PlaceNextLevel(_preloadPath);
 }
 
 void GameFsmStateLoadLevel::OnLevelPreloaded(const std::string& path, const Framework::UserDataPtr&) {
     Engine::GameObject* root = LevelReader::FindLevelRoot(path);
     if (!root) return;  // the flow cannot go on without the next level's root
+    PlaceNextLevel(path);
+    auto* born = root->GetComponentInChildren<PlayerBornPosition>(true);
+    Game::Instance()->PlayerNextBornPoint = born ? &born->transform() : nullptr;
+    _nextLevelLoaded = true;
+}
+
+void GameFsmStateLoadLevel::PlaceNextLevel(const std::string& path) {
+    Engine::GameObject* root = LevelReader::FindLevelRoot(path);
+    if (!root) return;
     const float s = Upgrade::ScaleValue(GameSetting::Current().NextSceneScaleLevel);
     root->transform().SetLocalScale({s, s, s});
     Bridge* bridge = LevelReader::Instance()->Bridge.Get();
@@ -65,9 +82,6 @@ void GameFsmStateLoadLevel::OnLevelPreloaded(const std::string& path, const Fram
         p.z = bridge->EndPoint()->position().z;
         root->transform().SetPosition(p);
     }
-    auto* born = root->GetComponentInChildren<PlayerBornPosition>(true);
-    Game::Instance()->PlayerNextBornPoint = born ? &born->transform() : nullptr;
-    _nextLevelLoaded = true;
 }
 
 void GameFsmStateLoadLevel::OnUpdate(Game& owner, Machine& fsm, float dt) {
@@ -80,6 +94,7 @@ void GameFsmStateLoadLevel::OnExit(Game& owner, Machine& fsm, bool isShutdown) {
     auto* levels = LevelSceneManager::Instance();
     levels->OnLevelSceneLoadEvent.Remove({this, &GameFsmStateLoadLevel::OnLevelLoaded});
     levels->OnLevelScenePreloadEvent.Remove({this, &GameFsmStateLoadLevel::OnLevelPreloaded});
+    _sceneLoaded.Reset();
     _fixedLevelId = -1;
 }
 

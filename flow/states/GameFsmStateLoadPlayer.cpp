@@ -60,9 +60,7 @@ void GameFsmStateLoadPlayer::OnUpdate(Game& owner, Machine& fsm, float dt) {
     MoverEntity* mover = owner.Mover.Get();
     PlayerEntity* player = owner.Player.Get();
     if (!mover || !player) return;
-    // One subscription for the pair: coming back here with the same two adds none.
-    const Engine::Delegate<void(Engine::Transform&)> follow(player, &PlayerEntity::MoverHandler);
-    if (!mover->MoverTransformUpdateEvent.Contains(follow)) mover->MoverTransformUpdateEvent.Add(follow);
+    player->FollowMover(*mover);
     ChangeState(fsm, GameFsmState::GameFsmStateReadyGo);
 }
 

@@ -213,10 +213,10 @@ TEST(AdComponentStartTest, ProviderGoneWithItsServiceIsNotCalledBack) {
     RavSDK::RavSDKManager::InitSDK();
     AdComponent* ads = AdComponent::Instance();
     ads->Init();
-    EXPECT_EQ(RavSDK::AdsManager::Instance()->VideoPlayOver().Count(), 1u);
+    EXPECT_EQ(RavSDK::AdsManager::TryInstance()->VideoPlayOver().Count(), 1u);
     Engine::Object::Destroy(&ads->gameObject());
     world.Frame(0.02);
-    EXPECT_EQ(RavSDK::AdsManager::Instance()->VideoPlayOver().Count(), 0u);
+    EXPECT_EQ(RavSDK::AdsManager::TryInstance()->VideoPlayOver().Count(), 0u);
     world.SendMessage("RavSDKManager", "onVideoRewardedCallback", R"({"code":0})");
     world.Frame(0.02);
 }

@@ -24,7 +24,7 @@ protected:
 
     void SetUp() override {
         RavSDKManager::InitSDK();
-        ads = AdsManager::Instance();
+        ads = AdsManager::TryInstance();
         ASSERT_NE(ads, nullptr);
         ads->VideoPlayOver() += [this](const std::string& c) { videoOver.push_back(c); };
         ads->AdsCallBack() += [this](const std::string& c, EAdsCallBack k) { callbacks.emplace_back(c, k); };

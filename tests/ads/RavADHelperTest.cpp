@@ -55,7 +55,7 @@ protected:
         return ADResultCallbacks(Note("show"), Note("fail"), Note("close"), Note("click"), Note("load"));
     }
     void Report(EAdsCallBack kind, const char* code) {
-        RavSDK::AdsManager::Instance()->OnAdsCallBack(kind, std::string(R"({"code":")") + code + "\"}");
+        RavSDK::AdsManager::TryInstance()->OnAdsCallBack(kind, std::string(R"({"code":")") + code + "\"}");
     }
 };
 
@@ -64,8 +64,8 @@ TEST_F(RavADHelperTest, VideoOverClosesTheLastVideoWithItsScene) {
     helper->ShowVideo(ADResultCallbacks(Note("first")), "old");
     helper->ShowVideo(ADResultCallbacks(Note("close")), "boost");
     EXPECT_EQ(ADHelperBase::video_SerialId(), before + 4) << "the serial advances twice a request";
-    RavSDK::AdsManager::Instance()->onVideoRewardedCallback(R"({"code":0})");
-    RavSDK::AdsManager::Instance()->onVideoRewardedCallback(R"({"code":"x"})");
+    RavSDK::AdsManager::TryInstance()->onVideoRewardedCallback(R"({"code":0})");
+    RavSDK::AdsManager::TryInstance()->onVideoRewardedCallback(R"({"code":"x"})");
     EXPECT_EQ(journal, (std::vector<std::string>{"close 0 [boost]", "close 1 [boost]"}));
     EXPECT_TRUE(events.fired.empty()) << "the ad service fires the video events";
 }

@@ -17,7 +17,15 @@ public:
         ++created;
     }
 };
+class Owned : public KivGF::SceneSingleton<Owned, KivGF::SingletonCreation::ByOwner> {};
 }  // namespace Sample
+
+template <class T>
+constexpr bool kCreatesOnFirstUse = requires {
+    T::Instance();
+};
+static_assert(kCreatesOnFirstUse<Sample::Service>);
+static_assert(!kCreatesOnFirstUse<Sample::Owned>, "a type only its owner adds has no creating accessor");
 
 TEST(SceneSingletonTest, CreatedOnAKeptObjectNamedAfterTheType) {
     Engine::World world;
@@ -27,6 +35,20 @@ TEST(SceneSingletonTest, CreatedOnAKeptObjectNamedAfterTheType) {
     EXPECT_EQ(s->gameObject().scene().name(), "DontDestroyOnLoad");
     EXPECT_EQ(Sample::Service::Instance(), s);
     EXPECT_EQ(s->created, 1);
+}
+
+TEST(SceneSingletonTest, MayBeAbsentAccessorNeverCreates) {
+    Engine::World world;
+    EXPECT_EQ(Sample::Service::TryInstance(), nullptr);
+    EXPECT_EQ(Sample::Owned::TryInstance(), nullptr);
+    EXPECT_TRUE(Engine::GameObject::FindObjectsOfType<Sample::Service>().empty());
+    auto* owned = Engine::GameObject::Create("Owner")->AddComponent<Sample::Owned>();
+    EXPECT_EQ(Sample::Owned::TryInstance(), owned);
+    Sample::Service* made = Sample::Service::Instance();
+    EXPECT_EQ(Sample::Service::TryInstance(), made);
+    Engine::Object::Destroy(&owned->gameObject());
+    world.Frame(0.02);
+    EXPECT_EQ(Sample::Owned::TryInstance(), nullptr) << "a gone instance reads as absent";
 }
 
 TEST(SceneSingletonTest, OneInTheSceneIsTakenWhereItIs) {

@@ -147,4 +147,31 @@ TEST(FlowProgress, StoredOnceTheFirstLevelLoadsAndReadBackByTheNextRun) {
     EXPECT_EQ(Framework::GameEntry::GetComponent<UserComponent>().GetGold(), Decimal(321));
 }
 
+// A state that leaves during the ride over the bridge is not called back when the ride would have ended,
+// and a hole that goes no longer hears the mover it followed.
+TEST_F(Flow, NothingCallsBackAStateThatLeftOrAHoleThatWent) {
+    ASSERT_TRUE(RunUntil(S::GameFsmStateReadyGo));
+    Game& game = *Game::Instance();
+    game.StartPlay();
+    ASSERT_TRUE(RunUntil(S::GameFsmStatePlaying));
+    SwallowEnough();
+    world.Frame(1.0 / 60);
+    LevelReader::Instance()->SubNextItem();
+    ASSERT_TRUE(RunUntil(S::GameFsmStateGoNext));
+    world.Frames(60, 1.0 / 60);  // a second into the 5.5 s ride
+    game.Fsm->Shutdown();
+    world.Frames(400, 1.0 / 60);
+    EXPECT_EQ(Framework::GameEntry::GetComponent<UserComponent>().GetUILevelId(), 1)
+        << "the end of the ride never ran";
+    EXPECT_TRUE(Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/Level1.scene").isLoaded());
+
+    MoverEntity* mover = game.Mover.Get();
+    ASSERT_TRUE(mover);
+    EXPECT_EQ(mover->MoverTransformUpdateEvent.Count(), 1u);
+    Engine::Object::Destroy(&game.Player->gameObject());
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(mover->MoverTransformUpdateEvent.Count(), 0u) << "the hole's subscription went with it";
+    mover->SetPosition({1, 0, 1});
+}
+
 }  // namespace

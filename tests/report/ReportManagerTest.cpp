@@ -355,7 +355,7 @@ TEST_F(ReportManagerTest, TimersOfADestroyedManagerReportNothing) {
     Seconds(5);
     Engine::Object::Destroy(reports);
     Seconds(1);
-    ASSERT_EQ(ReportManager::Instance(), nullptr);
+    ASSERT_EQ(ReportManager::TryInstance(), nullptr);
     const size_t mark = Mark();
     LoseFocus();
     Seconds(60);

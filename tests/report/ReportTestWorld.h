@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         Engine::LocalClock::SetSource([this] { return clock; });
         RavSDKManager::InitSDK();
-        reports = ReportManager::Instance();
+        reports = ReportManager::TryInstance();
         ASSERT_NE(reports, nullptr);
         TimeModule::Instance();
     }

@@ -22,7 +22,7 @@ protected:
     AppUserManager* users = nullptr;
     void SetUp() override {
         RavSDKManager::InitSDK();
-        users = AppUserManager::Instance();
+        users = AppUserManager::TryInstance();
         ASSERT_NE(users, nullptr);
     }
     const RavSDKPlugDesktop::Call& LastCall() { return RavSDKPlugDesktop::Current().calls().back(); }

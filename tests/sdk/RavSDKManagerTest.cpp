@@ -22,8 +22,8 @@ public:
     static inline bool sawUserServices = false;
     static inline bool sawReports = false;
     void Awake() override {
-        sawUserServices = AppUserManager::Instance() != nullptr;
-        sawReports = ReportManager::Instance() != nullptr;
+        sawUserServices = AppUserManager::TryInstance() != nullptr;
+        sawReports = ReportManager::TryInstance() != nullptr;
     }
 };
 const auto kProbe = Engine::RegisterComponent<SdkProbe>("SdkProbe");
@@ -48,9 +48,9 @@ TEST(RavSDKManagerTest, SdkObjectAndItsComponentsExistBeforeTheFirstScene) {
     EXPECT_EQ(sdk->scene().name(), "DontDestroyOnLoad");
     const auto& comps = sdk->components();  // the transform first
     ASSERT_EQ(comps.size(), 4u);
-    EXPECT_EQ(comps[1].get(), AdsManager::Instance());
-    EXPECT_EQ(comps[2].get(), AppUserManager::Instance());
-    EXPECT_EQ(comps[3].get(), ReportManager::Instance());
+    EXPECT_EQ(comps[1].get(), AdsManager::TryInstance());
+    EXPECT_EQ(comps[2].get(), AppUserManager::TryInstance());
+    EXPECT_EQ(comps[3].get(), ReportManager::TryInstance());
 }
 
 TEST(RavSDKManagerTest, ExistingObjectIsUsedAndComponentsAreNotDoubled) {

@@ -18,13 +18,13 @@ Engine::WorldOptions Assets() {
 
 TEST(GameSettingTest, ShippedAssetLoadsAndInstanceIsTheLastCreated) {
     Engine::World world(Assets());
-    EXPECT_EQ(GameSetting::Instance(), nullptr);
+    EXPECT_EQ(GameSetting::TryInstance(), nullptr);
     auto* gs = Engine::GameObject::Create("GameSetting")->AddComponent<GameSetting>();
     std::string error;
     auto so = Engine::LoadSettingsAsset<GameSettingSo>(GameSetting::kAssetPath, error);
     ASSERT_TRUE(so) << error;
     gs->Setting = Engine::AssetRef<GameSettingSo>(GameSetting::kAssetPath, so);
-    EXPECT_EQ(GameSetting::Instance(), gs);
+    EXPECT_EQ(GameSetting::TryInstance(), gs);
     EXPECT_FLOAT_EQ(gs->Setting->CollectRatioToNextLevel, 0.9f);
     EXPECT_EQ(gs->Setting->AntiAddict, AntiAddict::OnlyCN);
     EXPECT_FALSE(gs->IsFixLevel());
