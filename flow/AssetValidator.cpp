@@ -10,8 +10,10 @@
 #include "gameplay/Collector.h"
 #include "gameplay/DREntity.h"
 #include "gameplay/EntityExtension.h"
+#include "gameplay/MoneyConverter.h"
 #include "gameplay/NextItem.h"
 #include "gameplay/PlayerBornPosition.h"
+#include "gameplay/TransformFind.h"
 #include "gameplay/Upgrader.h"
 #include "gameplay/camera/CameraFollower.h"
 #include "gameplay/camera/CameraSetting.h"
@@ -171,6 +173,45 @@ bool Has(Engine::GameObject& root) {
     return !found.empty();
 }
 
+// Every collection sells for a positive worth and weighs at least 1.
+void CheckCollections(const std::string& path, Engine::GameObject& level, Problems& out) {
+    std::vector<Collection*> all;
+    level.GetComponentsInChildren(all, true);
+    for (Collection* c : all) {
+        Decimal worth;
+        if (!Decimal::TryParse(c->_worth, worth) || worth <= Decimal(0))
+            out.push_back(
+                {path, c->transform().Path(), "the worth \"" + c->_worth + "\" is no positive number"});
+        if (c->Weight() < 1)
+            out.push_back(
+                {path, c->transform().Path(), "the weight " + std::to_string(c->Weight()) + " is below 1"});
+    }
+}
+
+// The sell point's machine: its collector below it, with a trigger volume the hole's meets (through a
+// rigid body), and the four points the money travels by.
+void CheckSellPoint(const std::string& path, Engine::GameObject& level, Problems& out) {
+    std::vector<MoneyConverter*> converters;
+    level.GetComponentsInChildren(converters, true);
+    if (converters.empty()) out.push_back({path, "Level", "no MoneyConverter (the sell point's machine)"});
+    for (MoneyConverter* m : converters) {
+        const std::string where = m->transform().Path();
+        for (const char* point : {"CollectionEnter", "MoneyStart", "MoneyEnd", "MoneyStoack"})
+            if (!TransformFind::DeepFind(m->transform(), point))
+                out.push_back({path, where, std::string("the sell point has no \"") + point + "\""});
+        Collector* collector = m->GetComponentInChildren<Collector>(true);
+        if (!collector) {
+            out.push_back({path, where, "the sell point has no Collector below it"});
+            continue;
+        }
+        auto* trigger = collector->GetComponent<Engine::Collider>();
+        if (!trigger || !trigger->isTrigger() || !collector->GetComponent<Engine::Rigidbody>())
+            out.push_back({path, collector->transform().Path(),
+                           "the Collector needs a trigger collider and a Rigidbody on its object (a trigger "
+                           "meets the hole's only through a rigid body)"});
+    }
+}
+
 void CheckLevel(const std::string& path, Problems& out) {
     Roots roots;
     if (!Build(path, false, roots, out)) return;
@@ -194,6 +235,8 @@ void CheckLevel(const std::string& path, Problems& out) {
     need(Has<Collector>(*level), "no Collector (sell point)");
     need(Has<Upgrader>(*level), "no Upgrader (upgrade zone)");
     need(Has<Collection>(*level), "no Collection");
+    CheckCollections(path, *level, out);
+    CheckSellPoint(path, *level, out);
     std::vector<NextItem*> items;
     level->GetComponentsInChildren(items, true);
     for (auto language : {Framework::Language::English, Framework::Language::ChineseSimplified}) {

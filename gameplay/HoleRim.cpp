@@ -19,7 +19,7 @@ const auto kRim = Engine::RegisterComponent<HoleRim>("HoleRim")
                       .Field("openingRadius", &HoleRim::openingRadius)
                       .Field("segments", &HoleRim::segments)
                       .Field("funnelShare", &HoleRim::funnelShare)
-                      .Field("funnelDepth", &HoleRim::funnelDepth)
+                      .Field("funnelDepthShare", &HoleRim::funnelDepthShare)
                       .Field("flatShare", &HoleRim::flatShare)
                       .Field("thickness", &HoleRim::thickness)
                       .Field("body", &HoleRim::body);
@@ -72,7 +72,8 @@ void HoleRim::Build(float radius) {
     for (size_t k = 0; k < _funnel.size(); ++k) {
         const float angle = step * static_cast<float>(k);
         if (Engine::BoxCollider* f = _funnel[k].Get())
-            Place(*f, angle, radius, -funnelDepth, funnelOuter, thickness, step * funnelOuter * kOverlap);
+            Place(*f, angle, radius, -radius * funnelDepthShare, funnelOuter, thickness,
+                  step * funnelOuter * kOverlap);
         if (Engine::BoxCollider* f = _flat[k].Get())
             Place(*f, angle, funnelOuter, 0, flatOuter, thickness, step * flatOuter * kOverlap);
     }

@@ -7,8 +7,10 @@
 // wedged in the funnel (below −0.1, where it is thrown out after a while), and nothing sinks through
 // the ground around the hole.
 //
-// It follows the ring's size: the opening's radius is `openingRadius` times the x scale of the hole's
-// "Body", and the boxes are rebuilt whenever that changes (upgrades, boosts, the crossing's growth).
+// Its object needs a kinematic Rigidbody of its own: a body takes the layer of its own object, so the
+// rim cannot be part of the hole's body. It follows the ring's size: the opening's radius is `openingRadius`
+// times the x scale of the hole's "Body", and the boxes are rebuilt whenever that changes (upgrades, boosts,
+// the crossing's growth).
 #include <vector>
 
 #include "platform/engine/object/Component.h"
@@ -25,9 +27,9 @@ class HoleRim : public Engine::Component {
 public:
     float openingRadius = 1.2f;  // metres at Body scale 1 (the ring and the ground opening agree)
     int segments = 16;
-    float funnelShare = 0.25f;  // funnel width as a share of the radius
-    float funnelDepth = 0.3f;   // metres the funnel drops at the opening's edge
-    float flatShare = 1.5f;     // flat ring width as a share of the radius, at least 2 m
+    float funnelShare = 0.3f;       // funnel width as a share of the radius
+    float funnelDepthShare = 0.6f;  // how far the funnel drops at the opening's edge, as a share of it
+    float flatShare = 1.5f;         // flat ring width as a share of the radius, at least 2 m
     float thickness = 0.2f;
 
     Engine::Ref<Engine::Transform> body;  // the hole's ring; its x scale sizes the rim

@@ -7,6 +7,7 @@
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/touch/Fingers.h"
@@ -80,8 +81,13 @@ glm::vec2 Joystick::ToLocal(const glm::vec2& screenPosition) const {
     glm::vec2 local(0.f);
     const Engine::RectTransform* rect = cachedRect.Get();
     if (!rect) return local;
-    LevelReader* reader = LevelReader::Instance();
-    const Engine::Camera* uiCamera = reader ? reader->UICamera.Get() : nullptr;
+    // Through the UI camera, unless the joystick's canvas is drawn straight over the screen, where
+    // screen points are canvas points and a camera would only distort them.
+    const Engine::Camera* uiCamera = LevelReader::Instance()->UICamera.Get();
+    const Engine::Canvas* canvas = rect->gameObject().GetComponentInParent<Engine::Canvas>();
+    if (canvas && const_cast<Engine::Canvas*>(canvas)->rootCanvas()->renderMode ==
+                      Engine::RenderMode::ScreenSpaceOverlay)
+        uiCamera = nullptr;
     Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPosition, uiCamera, local);
     return local;
 }

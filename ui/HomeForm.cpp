@@ -44,6 +44,10 @@ void HomeForm::OnFingerDown(const Touch::Finger& finger) {
     if (game->Fsm->CurrentStateKey() != GameFsmState::GameFsmStateReadyGo) return;
     game->StartPlay();
     ActiveJoystick(true);
+    // The joystick took this finger before it was switched on: show it now, so the first touch shows
+    // the stick under the thumb like every later one.
+    if (Joystick* joystick = _moveJoystick.Get(); joystick && joystick->TouchDown())
+        joystick->ActiveJoystick(true);
 }
 
 }  // namespace KivGF

@@ -42,7 +42,7 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
     fs::remove_all(root);
     fs::copy(HOLE_SOURCE_ASSETS, root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     const fs::path g = root / "GameMain";
-    Replace(g / "DataTables/Level.txt", "\t1\t", "\t2\t");                             // a gap in the ids
+    Replace(g / "DataTables/Level.txt", "\t1\t", "\t10\t");                            // a gap in the ids
     Replace(g / "Scenes/Level/Level1.scene", "\"Walls\"", "\"Wall\"");                 // no Walls
     Replace(g / "Scenes/Level/Level1.scene", "\"ChineseSimplified\"", "\"English\"");  // one language only
     Replace(g / "Localization/ChineseSimplified/Dictionaries/Default.txt", "\tHome.Tap\t", "\tHome.Tapp\t");

@@ -97,8 +97,8 @@ TEST_F(Flow, PlaysALevelCrossesTheBridgeAndComesHomeToThePreloadedNext) {
     game.Finish();
     ASSERT_TRUE(RunUntil(S::GameFsmStateReadyGo));
     EXPECT_EQ(game.CurrentLevelName, "Level2");
-    EXPECT_TRUE(Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/Level1.scene").isLoaded())
-        << "after the last row the level before it is preloaded";
+    EXPECT_TRUE(Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/Level3.scene").isLoaded())
+        << "the level after it is preloaded";
 
     std::vector<std::string> progress;
     for (auto& e : Analytics::GameAnalytics::Received())
@@ -110,12 +110,16 @@ TEST_F(Flow, RestartReloadsTheCurrentLevelAndPlaysOn) {
     ASSERT_TRUE(RunUntil(S::GameFsmStateReadyGo));
     Game::Instance()->StartPlay();
     ASSERT_TRUE(RunUntil(S::GameFsmStatePlaying));
+    const int collections = LevelReader::Instance()->TotalCollectionCount();
+    ASSERT_GT(collections, 0);
+    LevelReader::Instance()->SubCollection(
+        *LevelReader::Instance()->CurrentLevel()->gameObject().GetComponentInChildren<Collection>());
     Game::Instance()->StartPlay();  // outside ReadyGo: nothing
     Game::Instance()->ReloadLevel();
     ASSERT_TRUE(RunUntil(S::GameFsmStateReLoadCurrentLevel, 5));
     ASSERT_TRUE(RunUntil(S::GameFsmStatePlaying));
     EXPECT_EQ(Game::Instance()->CurrentLevelName, "Level1");
-    EXPECT_EQ(LevelReader::Instance()->CollectionCountLeft(), 10);
+    EXPECT_EQ(LevelReader::Instance()->CollectionCountLeft(), collections) << "counted afresh";
     EXPECT_TRUE(Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/Level2.scene").isLoaded());
 }
 
