@@ -18,6 +18,7 @@
 #include "platform/engine/io/Log.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/framework/NullSoundBackend.h"
 
 namespace {
 
@@ -99,6 +100,24 @@ TEST(Startup, RunsFromLaunchThroughPreloadIntoTheFlowInOrder) {
     EXPECT_EQ(IndexOf(infoLines, "Game flow is in 'GameFsmStateHome'."), infoLines.size())
         << "where the flow is, is told at debug level";
     EXPECT_EQ(Game::Instance()->CurrentLevelName, "Level1");
+}
+
+TEST(Startup, TheSoundsOfTheGamePlayFromTheTablesThePreloadLoaded) {
+    Engine::LogCapture log;
+    Boot boot;
+    boot.RunUntil([] {
+        return Game::Instance() && Game::Instance()->Fsm &&
+               Game::Instance()->Fsm->CurrentStateKey() == GameFsmState::GameFsmStateLoadPlayer;
+    });
+    auto& sound = GameEntry::Sound();
+    for (int id : {100, 101}) EXPECT_GT(sound.PlaySound(id), 0) << "sound " << id;
+    for (int id : {100, 101, 102, 103}) EXPECT_GT(sound.PlayUISound(id), 0) << "UI sound " << id;
+    EXPECT_GT(sound.PlayMusic(1), 0);
+    auto& played = dynamic_cast<Framework::NullSoundBackend&>(sound.Backend()).played();
+    ASSERT_EQ(played.size(), 7u);
+    EXPECT_EQ(played[0].assetName, "Assets/GameMain/Sounds/CollectA.wav");
+    EXPECT_EQ(played[6].assetName, "Assets/GameMain/Music/Background.wav");
+    EXPECT_EQ(log.Count("from data table"), 0);
 }
 
 TEST(Startup, LanguageRules) {
