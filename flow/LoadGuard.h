@@ -9,6 +9,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/framework/EventPool.h"
+#include "platform/framework/EventSubscription.h"
 #include "platform/framework/LocalizationService.h"
 
 namespace KivGF {
