@@ -1,5 +1,7 @@
 #include "tools/levelauthor/GroupLayout.h"
 
+#include <cstdint>
+
 #include <cmath>
 #include <random>
 
@@ -107,7 +109,13 @@ std::vector<Spot> Scatter(const Json& g, const std::string& w, const CollectionK
         inner = F::Num(g, "inner", w, 0);
     }
     // The standard engine gives the same numbers everywhere; the distributions would not.
-    std::mt19937 rng(static_cast<uint32_t>(F::Num(g, "seed", w, 1)));
+    uint32_t seed = 1;
+    if (auto it = g.find("seed"); it != g.end()) {
+        if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<uint64_t>() > UINT32_MAX)
+            F::Fail(w + ".seed: expected a whole number from 0 to " + std::to_string(UINT32_MAX));
+        seed = static_cast<uint32_t>(it->get<uint64_t>());
+    }
+    std::mt19937 rng(seed);
     auto unit = [&] { return static_cast<double>(rng() >> 8) / 16777216.0; };
     std::vector<Spot> out;
     const double apart = 2 * kind.footprint + kGap;

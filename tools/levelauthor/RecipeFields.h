@@ -1,6 +1,7 @@
 #pragma once
 // Reading the members of a level recipe. A wrong member throws a RecipeFields::Error that names it
 // ("groups[2].ring.count: expected a whole number from 1 to 2000"); the author catches it and reports it.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -19,8 +20,13 @@ public:
 
     [[noreturn]] static void Fail(std::string what) { throw Error{std::move(what)}; }
 
+    // Metres, degrees and gold of a level are far below this; anything past it would only overflow the
+    // sums and the counts of steps made from it.
+    static constexpr double kMaxNumber = 1e6;
+
     static double Num(const Json& j, const std::string& what) {
-        if (!j.is_number()) Fail(what + ": expected a number");
+        if (!j.is_number() || !(std::fabs(j.get<double>()) <= kMaxNumber))
+            Fail(what + ": expected a number from -1000000 to 1000000");
         return j.get<double>();
     }
     // A member that is a number; `fallback` when it is absent.
@@ -57,7 +63,7 @@ public:
         if (it == obj.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
             !(*it)[1].is_number())
             Fail(what + "." + key + ": expected [x, z]");
-        return {(*it)[0].get<double>(), (*it)[1].get<double>()};
+        return {Num((*it)[0], what + "." + key), Num((*it)[1], what + "." + key)};
     }
     static std::string Colour(const Json& obj, const char* key, const std::string& what,
                               const char* fallback) {
