@@ -39,7 +39,7 @@
 
 #include "base/util/Decimal.h"
 #include "platform/engine/object/Object.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/EventSubscription.h"
 
 namespace KivGF {
 class MoneyEntityData;
