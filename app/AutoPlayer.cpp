@@ -410,8 +410,8 @@ bool AutoPlayer::ChooseNearest(Goal goal, const std::vector<Engine::GameObject*>
     if (Engine::Log::Enabled(Engine::LogLevel::Debug))
         Engine::Log::Debug(
             "autoplay: {0}",
-            fmt::format("{:.2f} {} from ({:.1f}, {:.1f}) -> {} at ({:.1f}, {:.1f}), {} legs",
-                        Engine::Time::time(), static_cast<int>(goal), HoleXZ().x, HoleXZ().y, target->name(),
+            fmt::format("{:.2f} s, {} from ({:.1f}, {:.1f}): {} at ({:.1f}, {:.1f}), {} legs",
+                        Engine::Time::time(), GoalName(goal), HoleXZ().x, HoleXZ().y, target->name(),
                         target->transform().position().x, target->transform().position().z, way.size()));
     _goal = goal;
     _target = target;
@@ -438,8 +438,8 @@ bool AutoPlayer::ChoosePoint(Goal goal, glm::vec2 point, Engine::GameObject* tar
     }
     if (Engine::Log::Enabled(Engine::LogLevel::Debug))
         Engine::Log::Debug("autoplay: {0}",
-                           fmt::format("{} -> ({:.1f}, {:.1f}), {} legs", static_cast<int>(goal), point.x,
-                                       point.y, way.size()));
+                           fmt::format("{:.2f} s, {}: to ({:.1f}, {:.1f}), {} legs", Engine::Time::time(),
+                                       GoalName(goal), point.x, point.y, way.size()));
     _goal = goal;
     _target = target;
     _goalPoint = point;
@@ -739,13 +739,12 @@ std::string AutoPlayer::Where() const {
         User().GetGold().ToString(), CollectionCounts().fitting, CollectionCounts().live);
 }
 
-std::string AutoPlayer::GoalText() const {
-    const std::string target = _target ? " " + _target->name() : "";
-    switch (_goal) {
+const char* AutoPlayer::GoalName(Goal goal) {
+    switch (goal) {
         case Goal::None:
             return "looking for something to do";
         case Goal::Collect:
-            return "going for the collection" + target;
+            return "going for a collection";
         case Goal::Sell:
             return "selling";
         case Goal::Money:
@@ -753,11 +752,15 @@ std::string AutoPlayer::GoalText() const {
         case Goal::Upgrade:
             return "upgrading";
         case Goal::Boost:
-            return "taking the boost item";
+            return "taking a boost item";
         case Goal::NextItem:
             return "taking the next item";
         case Goal::Wander:
             return "looking around";
     }
     return "";
+}
+
+std::string AutoPlayer::GoalText() const {
+    return std::string(GoalName(_goal)) + (_target ? " (" + _target->name() + ")" : "");
 }

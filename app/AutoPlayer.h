@@ -104,6 +104,7 @@ private:
     void WatchProgress();
     void Note(const std::string& text);
     std::string Where() const;
+    static const char* GoalName(Goal goal);
     std::string GoalText() const;
 
     Settings _settings;
