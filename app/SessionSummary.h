@@ -39,6 +39,7 @@
 
 #include "base/util/Decimal.h"
 #include "platform/engine/object/Object.h"
+#include "platform/framework/EventPool.h"
 #include "platform/framework/EventSubscription.h"
 
 namespace KivGF {
