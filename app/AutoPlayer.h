@@ -88,6 +88,7 @@ private:
     void Drive();
     void Arrived();
     void GiveUpTarget(const std::string& why, double seconds);
+    void SellAgain();
 
     // --- what the level holds ---
     void ReadLevel();
@@ -128,6 +129,11 @@ private:
     glm::vec2 _checkPos{0.f};
     double _checkAt = 0;
     int _blockedTimes = 0;
+
+    bool _stepOut = false;  // leaving the sell point to come in again
+    glm::vec2 _zoneMiddle{0.f};
+    int _sellWeight = -1;
+    double _sellWeightAt = 0;
 
     double _waitUntil = 0;   // taps and videos: hold still until then
     double _zoneSince = -1;  // in the upgrade zone since
