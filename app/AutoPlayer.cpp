@@ -140,9 +140,27 @@ void AutoPlayer::BeforeFrame() {
         default:
             // Carried over the bridge, loading, or the success form: hands off, then continue.
             _goal = Goal::None;
-            if (!TapContinue()) _thumb.Lift();
-            break;
+            if (!TapContinue()) {
+                _thumb.Lift();
+                WaitOutOfPlay();
+            }
+            return;
     }
+    _outOfPlaySince = -1;
+}
+
+// Out of play the flow moves on by itself, or once the success form's button is tapped: waiting much
+// longer than a ride over the bridge means there is nothing to tap.
+void AutoPlayer::WaitOutOfPlay() {
+    const double now = Engine::Time::time();
+    if (_outOfPlaySince < 0) _outOfPlaySince = now;
+    if (now - _outOfPlaySince < _settings.stallSeconds) return;
+    Game* game = TheGame();
+    _gaveUp = true;
+    _gaveUpReason = fmt::format(
+        "the game has waited {:.0f} s in {} after {} with nothing to tap (no button \"ButtonContinue\")",
+        now - _outOfPlaySince, ToString(FlowState()), game ? game->CurrentLevelName : "");
+    Note("stopping: " + _gaveUpReason);
 }
 
 void AutoPlayer::StartLevel() {

@@ -74,6 +74,7 @@ private:
     void Play();
     bool UseScreens();
     bool TapContinue();
+    void WaitOutOfPlay();
     bool TapButton(const UiButton& button);
 
     // --- choosing where to go ---
@@ -143,6 +144,7 @@ private:
     bool _noDialog = false;  // boost items bring up no dialog in this level
     double _lastUiTap = -100;
     double _lastDialogTap = -100;
+    double _outOfPlaySince = -1;
 
     long long _progressMark = -1;
     KivGF::Decimal _goldMark;

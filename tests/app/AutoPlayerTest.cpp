@@ -182,4 +182,33 @@ TEST_F(StuckPlayer, SaysWhereAndWhyThenStops) {
     EXPECT_EQ(Engine::Input::touchCount(), 0) << "the finger is off the screen";
 }
 
+TEST_F(StuckPlayer, SaysSoWhenTheFlowWaitsWithNothingToTap) {
+    AutoPlayer player(*input, {1080, 1920}, {/*stallSeconds=*/3, /*giveUpSeconds=*/100});
+    std::vector<std::string> notes;
+    player.OnNote = [&](const std::string& text) { notes.push_back(text); };
+    for (int i = 0; i < 600 && ShippedGame::State() != KivGF::GameFsmState::GameFsmStatePlaying; ++i) {
+        player.BeforeFrame();
+        world.Frame(kFrame);
+    }
+    ASSERT_EQ(ShippedGame::State(), KivGF::GameFsmState::GameFsmStatePlaying);
+    game().CollectNextEnough();  // on over the bridge; then the success form
+    bool closed = false;
+    for (int i = 0; i < 20 * 60 && !player.GaveUp(); ++i) {
+        // Whatever the success form offers, it is gone: nothing is left to tap.
+        if (!closed &&
+            Framework::GameEntry::UI().HasUIForm("Assets/GameMain/UI/UIForms/SuccessForm.prefab")) {
+            Framework::GameEntry::UI().CloseAllLoadedUIForms();
+            closed = true;
+        }
+        player.BeforeFrame();
+        world.Frame(kFrame);
+    }
+    ASSERT_TRUE(player.GaveUp());
+    EXPECT_EQ(ShippedGame::State(), KivGF::GameFsmState::GameFsmStateGoNext);
+    EXPECT_NE(player.GaveUpReason().find("GameFsmStateGoNext after Level1"), std::string::npos)
+        << player.GaveUpReason();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_NE(notes.back().find("stopping"), std::string::npos) << notes.back();
+}
+
 }  // namespace
