@@ -60,7 +60,7 @@ Played Autoplay(const std::string& name, int levels, int frameLimit) {
 bool FormHas(const std::string& form, const std::string& what) {
     std::ifstream in(fs::path(HOLE_SOURCE_ASSETS) / "GameMain/UI/UIForms" / (form + ".prefab"));
     const std::string text((std::istreambuf_iterator<char>(in)), {});
-    return text.find("\"" + what + "\"") != std::string::npos;
+    return text.find(what) != std::string::npos;  // a component, an object or a placed template
 }
 
 TEST(AutoPlayer, FinishesTheFirstLevelWithOneFingerWithinTwoMinutesOfPlay) {
