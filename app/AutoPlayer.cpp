@@ -51,7 +51,9 @@ constexpr double kChoiceSeconds = 1.0;    // a collection chosen is kept this lo
 constexpr double kDialogSeconds = 2.5;    // on a boost item this long without a dialog: none will come
 constexpr double kPanelSeconds = 2.5;     // in the upgrade zone this long without a panel: none will come
 constexpr double kAfterTapSeconds = 0.25;
-constexpr double kVideoGraceSeconds = 1;  // after a video's cover goes, before the next look
+constexpr double kVideoGraceSeconds = 1;   // after a video's cover goes, before the next look
+constexpr double kSellStallSeconds = 1.5;  // in the sell point this long and nothing taken out
+constexpr float kStepOutMetres = 4.5f;     // from the middle of the sell point: out of its zone
 
 glm::vec2 XZ(const glm::vec3& p) {
     return {p.x, p.z};
@@ -138,9 +140,27 @@ void AutoPlayer::BeforeFrame() {
         default:
             // Carried over the bridge, loading, or the success form: hands off, then continue.
             _goal = Goal::None;
-            if (!TapContinue()) _thumb.Lift();
-            break;
+            if (!TapContinue()) {
+                _thumb.Lift();
+                WaitOutOfPlay();
+            }
+            return;
     }
+    _outOfPlaySince = -1;
+}
+
+// Out of play the flow moves on by itself, or once the success form's button is tapped: waiting much
+// longer than a ride over the bridge means there is nothing to tap.
+void AutoPlayer::WaitOutOfPlay() {
+    const double now = Engine::Time::time();
+    if (_outOfPlaySince < 0) _outOfPlaySince = now;
+    if (now - _outOfPlaySince < _settings.stallSeconds) return;
+    Game* game = TheGame();
+    _gaveUp = true;
+    _gaveUpReason = fmt::format(
+        "the game has waited {:.0f} s in {} after {} with nothing to tap (no button \"ButtonContinue\")",
+        now - _outOfPlaySince, ToString(FlowState()), game ? game->CurrentLevelName : "");
+    Note("stopping: " + _gaveUpReason);
 }
 
 void AutoPlayer::StartLevel() {
@@ -305,7 +325,7 @@ void AutoPlayer::Choose() {
         return !_target->activeInHierarchy() || (d && d->Dead());
     };
     // 1. A full hole goes to be emptied, and stays until it is.
-    if (hole.Full() || (_goal == Goal::Sell && hole.CurrentWeight() > 0)) {
+    if (hole.Full() || (_goal == Goal::Sell && hole.CollectionCount() > 0)) {
         if (_goal != Goal::Sell && reader->SellPoint)
             ChoosePoint(Goal::Sell, XZ(reader->SellPoint->position()), nullptr);
         return;
@@ -363,7 +383,7 @@ void AutoPlayer::Choose() {
         return;
     }
     // 7. What the hole holds is worth gold.
-    if (hole.CurrentWeight() > 0 && reader->SellPoint) {
+    if (hole.CollectionCount() > 0 && reader->SellPoint) {
         ChoosePoint(Goal::Sell, XZ(reader->SellPoint->position()), nullptr);
         return;
     }
@@ -410,8 +430,8 @@ bool AutoPlayer::ChooseNearest(Goal goal, const std::vector<Engine::GameObject*>
     if (Engine::Log::Enabled(Engine::LogLevel::Debug))
         Engine::Log::Debug(
             "autoplay: {0}",
-            fmt::format("{:.2f} {} from ({:.1f}, {:.1f}) -> {} at ({:.1f}, {:.1f}), {} legs",
-                        Engine::Time::time(), static_cast<int>(goal), HoleXZ().x, HoleXZ().y, target->name(),
+            fmt::format("{:.2f} s, {} from ({:.1f}, {:.1f}): {} at ({:.1f}, {:.1f}), {} legs",
+                        Engine::Time::time(), GoalName(goal), HoleXZ().x, HoleXZ().y, target->name(),
                         target->transform().position().x, target->transform().position().z, way.size()));
     _goal = goal;
     _target = target;
@@ -427,6 +447,8 @@ bool AutoPlayer::ChooseNearest(Goal goal, const std::vector<Engine::GameObject*>
 }
 
 bool AutoPlayer::ChoosePoint(Goal goal, glm::vec2 point, Engine::GameObject* target) {
+    _stepOut = false;
+    _sellWeight = -1;
     std::vector<glm::vec2> way = _grid.PathTo(HoleXZ(), point);
     if (way.empty()) {
         Note(fmt::format("no way from {} to ({:.1f}, {:.1f}) for {}", Where(), point.x, point.y,
@@ -438,8 +460,8 @@ bool AutoPlayer::ChoosePoint(Goal goal, glm::vec2 point, Engine::GameObject* tar
     }
     if (Engine::Log::Enabled(Engine::LogLevel::Debug))
         Engine::Log::Debug("autoplay: {0}",
-                           fmt::format("{} -> ({:.1f}, {:.1f}), {} legs", static_cast<int>(goal), point.x,
-                                       point.y, way.size()));
+                           fmt::format("{:.2f} s, {}: to ({:.1f}, {:.1f}), {} legs", Engine::Time::time(),
+                                       GoalName(goal), point.x, point.y, way.size()));
     _goal = goal;
     _target = target;
     _goalPoint = point;
@@ -535,8 +557,23 @@ void AutoPlayer::Arrived() {
     _checkPos = HoleXZ();
     switch (_goal) {
         case Goal::Sell:
+            // Standing in the zone the collector empties the hole. When it takes nothing for a while
+            // the zone has lost sight of the hole: out and in again, as a player would.
+            _thumb.Steer({0, 0});
+            if (_stepOut) {
+                _stepOut = false;
+                ChoosePoint(Goal::Sell, _zoneMiddle, nullptr);
+                break;
+            }
+            if (const int weight = TheGame()->Player->CurrentWeight(); weight != _sellWeight) {
+                _sellWeight = weight;
+                _sellWeightAt = now;
+            } else if (now - _sellWeightAt > kSellStallSeconds) {
+                SellAgain();
+            }
+            break;
         case Goal::Upgrade:
-            // Standing in the zone: the collector empties the hole; the panel comes up.
+            // Standing in the zone: the panel comes up.
             _thumb.Steer({0, 0});
             break;
         case Goal::Boost:
@@ -555,6 +592,20 @@ void AutoPlayer::Arrived() {
             if (now - _arrivedAt > kHoverSeconds) GiveUpTarget("it does not drop through the opening", 120);
             break;
     }
+}
+
+void AutoPlayer::SellAgain() {
+    Engine::Log::Debug(
+        "autoplay: {0}",
+        fmt::format("the sell point takes nothing at ({:.1f}, {:.1f}): out and in", HoleXZ().x, HoleXZ().y));
+    _zoneMiddle = _goalPoint;
+    // Back the way it came, far enough to leave the zone.
+    glm::vec2 away = _path.size() >= 2 ? _path[_path.size() - 2] - _goalPoint : glm::vec2(0, -1);
+    if (glm::length(away) < 1e-3f) away = {0, -1};
+    glm::vec2 out = _goalPoint + glm::normalize(away) * kStepOutMetres, free;
+    if (!_grid.NearestFree(out, 3, free)) free = _goalPoint + glm::vec2(0, -kStepOutMetres);
+    _sellWeightAt = Engine::Time::time();
+    if (ChoosePoint(Goal::Sell, free, nullptr)) _stepOut = true;
 }
 
 void AutoPlayer::GiveUpTarget(const std::string& why, double seconds) {
@@ -739,13 +790,12 @@ std::string AutoPlayer::Where() const {
         User().GetGold().ToString(), CollectionCounts().fitting, CollectionCounts().live);
 }
 
-std::string AutoPlayer::GoalText() const {
-    const std::string target = _target ? " " + _target->name() : "";
-    switch (_goal) {
+const char* AutoPlayer::GoalName(Goal goal) {
+    switch (goal) {
         case Goal::None:
             return "looking for something to do";
         case Goal::Collect:
-            return "going for the collection" + target;
+            return "going for a collection";
         case Goal::Sell:
             return "selling";
         case Goal::Money:
@@ -753,11 +803,15 @@ std::string AutoPlayer::GoalText() const {
         case Goal::Upgrade:
             return "upgrading";
         case Goal::Boost:
-            return "taking the boost item";
+            return "taking a boost item";
         case Goal::NextItem:
             return "taking the next item";
         case Goal::Wander:
             return "looking around";
     }
     return "";
+}
+
+std::string AutoPlayer::GoalText() const {
+    return std::string(GoalName(_goal)) + (_target ? " (" + _target->name() + ")" : "");
 }

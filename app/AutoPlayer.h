@@ -74,6 +74,7 @@ private:
     void Play();
     bool UseScreens();
     bool TapContinue();
+    void WaitOutOfPlay();
     bool TapButton(const UiButton& button);
 
     // --- choosing where to go ---
@@ -88,6 +89,7 @@ private:
     void Drive();
     void Arrived();
     void GiveUpTarget(const std::string& why, double seconds);
+    void SellAgain();
 
     // --- what the level holds ---
     void ReadLevel();
@@ -104,6 +106,7 @@ private:
     void WatchProgress();
     void Note(const std::string& text);
     std::string Where() const;
+    static const char* GoalName(Goal goal);
     std::string GoalText() const;
 
     Settings _settings;
@@ -128,6 +131,11 @@ private:
     double _checkAt = 0;
     int _blockedTimes = 0;
 
+    bool _stepOut = false;  // leaving the sell point to come in again
+    glm::vec2 _zoneMiddle{0.f};
+    int _sellWeight = -1;
+    double _sellWeightAt = 0;
+
     double _waitUntil = 0;   // taps and videos: hold still until then
     double _zoneSince = -1;  // in the upgrade zone since
     bool _videoThisVisit = false;
@@ -136,6 +144,7 @@ private:
     bool _noDialog = false;  // boost items bring up no dialog in this level
     double _lastUiTap = -100;
     double _lastDialogTap = -100;
+    double _outOfPlaySince = -1;
 
     long long _progressMark = -1;
     KivGF::Decimal _goldMark;

@@ -104,6 +104,17 @@ void PlayerEntity::Update() {
     // Development shortcuts: the look and the trigger layer only, not the full state.
     if (Engine::Input::GetKeyDown(Engine::KeyCode::O)) OpenDoor(true);
     if (Engine::Input::GetKeyDown(Engine::KeyCode::C)) CloseDoor(true);
+    DropGone();
+}
+
+void PlayerEntity::DropGone() {
+    const size_t before = _collections.size();
+    std::erase_if(_collections, [this](const Held& h) {
+        if (h.collection) return false;
+        _currentWeight -= h.weight;
+        return true;
+    });
+    if (_collections.size() != before) RefreshFullState(false);
 }
 
 // ===================================================================================================
@@ -113,19 +124,19 @@ void PlayerEntity::Update() {
 void PlayerEntity::AddCollection(Collection& collection) {
     SoundExtension::PlaySoundContinue(Engine::Random::Range(0, 2) == 0 ? 100 : 101);
     VibrateContinue(0.05f);
-    _collections.emplace_back(&collection);
+    _collections.push_back({&collection, collection.Weight()});
     _currentWeight += collection.Weight();
     RefreshFullState(false);
 }
 
 Collection* PlayerEntity::GetCollection() {
     while (!_collections.empty()) {
-        Collection* oldest = _collections.front().Get();
+        const Held oldest = _collections.front();
         _collections.erase(_collections.begin());
-        if (!oldest) continue;  // its level went away meanwhile
-        _currentWeight -= oldest->Weight();
+        _currentWeight -= oldest.weight;
+        if (!oldest.collection) continue;  // its level went away meanwhile
         SetFull(false, false);
-        return oldest;
+        return oldest.collection.Get();
     }
     return nullptr;
 }

@@ -67,7 +67,15 @@ private:
     void ShowFullText(bool show);
     void OnUpgradeLevelChanged(const void* sender, const Framework::GameEventArgs& e);
 
-    std::vector<Engine::Ref<Collection>> _collections;
+    // A swallowed collection and the weight it brought: if it goes away in the hole (its level unloads
+    // after the ride over the bridge swallowed it), its weight goes with it.
+    struct Held {
+        Engine::Ref<Collection> collection;
+        int weight = 0;
+    };
+    void DropGone();
+
+    std::vector<Held> _collections;
     int _capacity = 10;
     int _currentWeight = 0;
     bool _full = false;
