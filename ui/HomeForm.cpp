@@ -66,7 +66,7 @@ void HomeForm::OnSettingClick() {
 }
 
 void HomeForm::OnFingerDown(const Touch::Finger& finger) {
-    Game* game = Game::Instance();
+    Game* game = Game::TryInstance();
     if (!game || !game->Fsm || finger.startedOverGui) return;
     if (game->Fsm->CurrentStateKey() != GameFsmState::GameFsmStateReadyGo) return;
     game->StartPlay();
