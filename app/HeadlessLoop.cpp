@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "app/ExitCode.h"
 #include "app/GameStart.h"
+#include "app/QuitSignals.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -28,6 +30,7 @@ bool HeadlessLoop::Start(std::string& error, const std::function<void(Engine::Wo
     _world->RunLoadHooks();
     _load = GameStart::LoadLaunchScene();
     _limit = _session->FrameLimit(true);
+    QuitSignals::Install();  // SIGTERM and SIGINT end the run as a quit does: saved, status 0
     _wallStart = std::chrono::steady_clock::now();
     return true;
 }
@@ -40,22 +43,28 @@ bool HeadlessLoop::Step() {
     _world->Frame(seconds);
     _session->AfterFrame(i);
     _played = i;
-    if (!GameStart::LaunchSceneHealthy(*_load, _error)) {
+    if (_error = GameStart::LoadFailure(*_load); !_error.empty()) {
         _failed = true;
         return false;
+    }
+    if (QuitSignals::Received()) {
+        Engine::Log::Info("Quit signal: saving and ending the run.");
+        _quitSignal = true;
+        return false;  // the world's end saves what is unsaved
     }
     return !_session->Done();
 }
 
 int HeadlessLoop::Finish() {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();
-    if (_failed) std::fprintf(stderr, "hole: %s\n", _error.c_str());
+    if (_failed) std::fprintf(stderr, "hole: cannot go on: %s\n", _error.c_str());
     std::string error;
     const bool written = _session->Finish(_played, wall, error);
     if (!written) std::fprintf(stderr, "hole: %s\n", error.c_str());
-    if (!_failed && !_load->isDone) {
+    if (_failed) return Code(ExitCode::BrokenAsset);
+    if (!_load->isDone && !_quitSignal) {
         std::fprintf(stderr, "hole: the launch scene did not finish loading in %d frames\n", _played);
-        return 1;
+        return Code(ExitCode::Failed);
     }
-    return _failed || !written ? 1 : _session->ExitStatus();
+    return !written ? Code(ExitCode::Failed) : _session->ExitStatus();
 }
