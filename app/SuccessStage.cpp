@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kFirstTouch = 200;  // after the desktop splash ad
 constexpr int kTaken = 230;
-// The move over the bridge takes 5.5 s; the form fades in over 0.3 s.
-constexpr int kReady = kTaken + 5 + 330 + 30;
+// The move over the bridge takes 5.5 s; the form fades in over 0.3 s and its stars pop in over 0.7 s.
+constexpr int kReady = kTaken + 5 + 330 + 20 + 50;
 
 void SuccessStep(int frame, ScreenStageContext& c) {
     const glm::vec2 thumb(c.screen.x * 0.5f, c.screen.y * 0.25f);

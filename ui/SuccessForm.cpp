@@ -20,7 +20,8 @@ namespace {
 const auto kSuccessForm = Engine::RegisterComponent<SuccessForm>("SuccessForm")
                               .Base<UGuiForm>()
                               .Field("_levelText", &SuccessForm::_levelText)
-                              .Field("_burst", &SuccessForm::_burst);
+                              .Field("_burst", &SuccessForm::_burst)
+                              .Field("_stars", &SuccessForm::_stars);
 }  // namespace
 
 void SuccessForm::OnInit(const Framework::UserDataPtr& userData) {
@@ -49,10 +50,21 @@ void SuccessForm::OnOpen(const Framework::UserDataPtr& userData) {
                     .SetEase(Tween::Ease::Linear)
                     .SetLoops(-1, Tween::LoopType::Restart);
     }
+    float delay = UGuiForm::kFadeTime;
+    for (const auto& ref : _stars) {
+        Engine::Transform* star = ref.Get();
+        if (!star) continue;
+        star->SetLocalScale({0, 0, 0});
+        _pops.push_back(
+            Tween::DOScale(star, 1.f, kStarPopSeconds).SetDelay(delay).SetEase(Tween::Ease::OutBack));
+        delay += kStarPopGap;
+    }
 }
 
 void SuccessForm::OnClose(bool isShutdown, const Framework::UserDataPtr& userData) {
     _turn.Kill();
+    for (Tween::Tweener& pop : _pops) pop.Kill();
+    _pops.clear();
     UGuiForm::OnClose(isShutdown, userData);
 }
 
