@@ -141,14 +141,9 @@ protected:
     T* Place(const char* name) {
         const std::string path = std::string("Assets/GameMain/UI/Views/") + name + ".prefab";
         std::string error;
-        Engine::GameObject* go = Engine::InstantiateTemplate(path, nullptr, &error);
+        Engine::GameObject* go = Engine::InstantiateTemplate(path, &canvas->transform(), &error);
         EXPECT_TRUE(go) << error;
         if (!go) return nullptr;
-        // On the canvas at the template's anchored position, as an instance inside a form is laid out.
-        auto* rect = go->GetComponent<Engine::RectTransform>();
-        const glm::vec2 anchored = rect ? rect->anchoredPosition() : glm::vec2(0.f);
-        go->transform().SetParent(&canvas->transform(), false);
-        if (rect) rect->SetAnchoredPosition(anchored);
         T* view = go->GetComponent<T>();
         EXPECT_TRUE(view) << name << " has no such component";
         world.Frame(kFrame);  // laid out on the canvas
