@@ -380,7 +380,7 @@ TEST(LevelRecipes, BrokenRecipesSayWhatIsWrong) {
 // [SECTION] the balance
 // ===================================================================================================
 
-TEST(LevelBalance, PricesPurchasesAndTheSimplePlayer) {
+TEST(LevelBalance, PricesPurchasesAndWhatFits) {
     KivGF::GameSettingSo settings;
     settings.UpgradeFixedCosts = {50, 100, 150};
     const auto catalog = SmallCatalog();
@@ -388,18 +388,15 @@ TEST(LevelBalance, PricesPurchasesAndTheSimplePlayer) {
     EXPECT_EQ(sheet.FitsFrom(*catalog.Find("Coin")), 0);
     EXPECT_EQ(sheet.FitsFrom(*catalog.Find("Crate")), 9) << "2.12 m and a little room: 1.2 x 1.9 = 2.28";
 
-    // Ten coins worth 20: 200 buys the three first upgrades of 50 and nothing of 100.
     std::vector<Tools::PlacedCollection> coins(10, {catalog.Find("Coin"), "20"});
     const auto first = sheet.Add("First", 0, coins);
     EXPECT_EQ(first.worth.ToString(), "200");
     EXPECT_EQ(first.prices[0].ToString(), "50");
     EXPECT_EQ(first.prices[2].ToString(), "150");
-    EXPECT_EQ(first.buys, 3);
+    EXPECT_EQ(first.buys, 3) << "the three first upgrades of 50 and nothing of 100";
     EXPECT_EQ(first.needScale, 0);
+    EXPECT_FLOAT_EQ(first.firstHoleShare, 1);
     EXPECT_TRUE(first.finishable);
-    EXPECT_EQ(first.after.scale, 1);
-    EXPECT_EQ(first.after.capacity, 1);
-    EXPECT_EQ(first.after.speed, 1) << "cheapest first, all three at 50";
 
     // Then ten coins and two crates: the share to move on (11 of 12) needs the crates, which need scale 9.
     auto mixed = coins;
@@ -407,11 +404,42 @@ TEST(LevelBalance, PricesPurchasesAndTheSimplePlayer) {
     mixed.push_back({catalog.Find("Crate"), "1000"});
     const auto second = sheet.Add("Second", 1, mixed);
     EXPECT_EQ(second.needScale, 9);
-    EXPECT_EQ(second.before.scale, 1);
+    EXPECT_NEAR(second.firstHoleShare, 10.f / 12, 1e-6);
     EXPECT_FALSE(second.finishable);
     EXPECT_NEAR(second.share, 10.f / 12, 1e-6);
+    ASSERT_EQ(second.left.size(), 1u);
+    EXPECT_EQ(second.left[0].second, 2) << "both crates stay";
     EXPECT_NEAR(second.growth, 2200.0 / 200, 1e-9);
     EXPECT_NE(Tools::BalanceSheet::Line(second).find("NOT ENOUGH TO MOVE ON"), std::string::npos);
+}
+
+TEST(LevelBalance, EveryLevelBeginsWithTheFirstHoleAndBuysWithItsOwnSales) {
+    KivGF::GameSettingSo settings;  // capacity 20
+    settings.UpgradeFixedCosts = {50, 100, 150};
+    const auto catalog = SmallCatalog();
+    const Tools::PlacedCollection coin{catalog.Find("Coin"), "23"}, crate{catalog.Find("Crate"), "1"};
+    Tools::BalanceSheet sheet(settings, 1.2f);
+
+    // 230 in one trip: capacity 50 (first on a tie: nothing lying is too big, so no scale), speed 50,
+    // capacity 100; 30 is left over.
+    const auto first = sheet.Add("First", 0, std::vector(10, coin));
+    EXPECT_EQ(first.trips, 1);
+    EXPECT_EQ(first.reached.scale, 0);
+    EXPECT_EQ(first.reached.capacity, 2);
+    EXPECT_EQ(first.reached.speed, 1);
+
+    // The next level starts again from level 0, where capacity costs 50: the 30 left and one coin's 23.
+    const auto second = sheet.Add("Second", 0, {coin, crate});
+    EXPECT_EQ(second.reached.scale, 1) << "a crate lies there too big: scale first, for 50";
+    EXPECT_EQ(second.reached.capacity, 0);
+    EXPECT_EQ(second.reached.speed, 0);
+
+    // A full hole goes to the sell point before it takes more: 45 coins of weight 1 into a hole of 20.
+    Tools::BalanceSheet poor(settings, 1.2f);
+    const auto filled =
+        poor.Add("Filled", 0, std::vector(45, Tools::PlacedCollection{catalog.Find("Coin"), "1"}));
+    EXPECT_EQ(filled.trips, 3) << "20, 20 and the last 5";
+    EXPECT_EQ(filled.reached.capacity, 0) << "45 gold buys nothing at 50";
 }
 
 }  // namespace
