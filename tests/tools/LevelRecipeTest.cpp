@@ -21,6 +21,8 @@
 #include "platform/engine/World.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneBuild.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -111,7 +113,13 @@ TEST(ShippedLevels, GrowAndCanBeFinishedWithTheUpgradesTheyPayFor) {
     EXPECT_GE(levels.back().collections, 1500);
     for (size_t i = 0; i < levels.size(); ++i) {
         const auto& b = levels[i];
+        // With the first hole and what the level's own sales buy, enough goes down to move on, and what
+        // stays lying is a few large pieces at most.
         EXPECT_TRUE(b.finishable) << Tools::BalanceSheet::Line(b);
+        int left = 0;
+        for (const auto& [kind, n] : b.left) left += n;
+        EXPECT_LE(left, std::max(2, b.collections / 100)) << Tools::BalanceSheet::Line(b);
+        EXPECT_GE(b.reached.scale, 2) << b.name << ": the scale upgrades open the hole to something there";
         EXPECT_GE(b.buys, 3) << b.name << ": its worth should buy a few upgrades there";
         if (i == 0) continue;
         EXPECT_GT(b.collections, levels[i - 1].collections) << b.name;
@@ -185,6 +193,32 @@ TEST(ShippedLevels, AMadeLevelReadsWithAllItsPartsAndItsWorth) {
     ASSERT_EQ(placed.size(), level.made.collections.size());
     for (size_t i = 0; i < placed.size(); ++i)
         EXPECT_EQ(placed[i]->Worth().ToString(), level.made.collections[i].worth) << placed[i]->name();
+}
+
+// Every shipped level stands in a dressed world: land and scenery beyond its walls that nothing
+// collides with, drawn by few renderers.
+TEST(ShippedLevels, StandInAWorldBeyondTheirWalls) {
+    Engine::World world(ShippedAssets());
+    for (const auto& l : Shipped().Levels()) {
+        const std::string path = "Assets/GameMain/Scenes/Level/" + l.name + ".scene";
+        ASSERT_TRUE(Engine::SceneManager::LoadScene(path).isLoaded()) << path;
+        Engine::GameObject* root = KivGF::LevelReader::FindLevelRoot(path);
+        ASSERT_NE(root, nullptr);
+        Engine::Transform* around = root->transform().Find("Surroundings");
+        Engine::Transform* behind = root->transform().Find("Walls/Behind");
+        ASSERT_TRUE(around && behind) << l.name;
+        for (Engine::Transform* part : {around, behind}) {
+            std::vector<Engine::Collider*> colliders;
+            part->gameObject().GetComponentsInChildren(colliders, true);
+            EXPECT_TRUE(colliders.empty()) << l.name << ": " << part->name() << " has colliders";
+        }
+        std::vector<Engine::MeshRenderer*> drawn;
+        around->gameObject().GetComponentsInChildren(drawn, true);
+        EXPECT_GE(drawn.size(), 30u) << l.name << ": scenery beyond the walls";
+        EXPECT_LE(drawn.size(), 500u) << l.name << ": a few objects, cheap to draw";
+        Engine::SceneManager::UnloadSceneAsync(path);
+        world.Frame(1.0 / 60);
+    }
 }
 
 // ===================================================================================================
@@ -333,6 +367,73 @@ TEST(LevelRecipes, WorthIsScaledToTheLevelsTotalTimesTheTier) {
     EXPECT_EQ(made.scene.find("_worth"), std::string::npos) << "the template's own worth needs no override";
 }
 
+TEST(LevelRecipes, ACarpetThatSkipsLeavesOutThePlacesTaken) {
+    Json recipe = kBase;
+    recipe["obstacles"] = Json::parse(R"([{"rock":{"at":[0,30],"size":2}}])");
+    recipe["groups"] = Json::parse(
+        R"([{"template":"Coin","grid":{"at":[-4,30],"cols":5,"rows":1,"step":[2,0]},"skip":true}])");
+    Tools::AuthoredLevel made;
+    std::string error;
+    ASSERT_TRUE(Tools::AuthorLevel(recipe, SmallCatalog(), made, error)) << error;
+    const auto spots = Collections(made.scene);
+    ASSERT_EQ(spots.size(), 4u) << "the one on the rock is left out";
+    for (const Spot& s : spots) EXPECT_NE(s.x, 0);
+    recipe["groups"][0].erase("skip");
+    EXPECT_FALSE(Tools::AuthorLevel(recipe, SmallCatalog(), made, error));
+    EXPECT_NE(error.find("lies on obstacles[0] (a rock)"), std::string::npos) << error;
+}
+
+// The land beyond the walls: pieces all round that no opening cuts, none under the lane, the one
+// behind shown with the walls; scenery only outside the walls and before the bridge's end, where the
+// next level begins.
+TEST(LevelRecipes, TheLandBeyondTheWallsSurroundsTheLaneAndLeavesItUncut) {
+    auto catalog = SmallCatalog();
+    catalog.AddScenery("Tree");
+    Json recipe = kBase;  // 20 x 60
+    recipe["outside"] = Json::parse(R"({"colour":"#336633","scenery":["Tree"],"seed":2})");
+    Tools::AuthoredLevel made;
+    std::string error;
+    ASSERT_TRUE(Tools::AuthorLevel(recipe, catalog, made, error)) << error;
+    const Json scene = Json::parse(made.scene);
+    std::vector<Json> land, scenery;
+    for (const Json& n : scene["objects"][0]["children"]) {
+        const bool around = n["name"] == "Surroundings";
+        const Json* kids = around ? &n["children"] : nullptr;
+        if (n["name"] == "Walls")
+            for (const Json& w : n["children"])
+                if (w["name"] == "Behind") kids = &w["children"];
+        if (!kids) continue;
+        for (const Json& k : *kids) (k.contains("template") ? scenery : land).push_back(k);
+    }
+    ASSERT_EQ(land.size(), 4u) << "left, right, in front and behind";
+    double front = 0;
+    for (const Json& piece : land) {
+        const Json& fields = piece["components"][1]["fields"];
+        EXPECT_TRUE(fields["ground"].get<bool>());
+        EXPECT_FALSE(fields["cutByOpenings"].get<bool>()) << piece["name"];
+        EXPECT_EQ(fields["materials"][0]["color"], "#336633");
+        const double x = piece["position"][0], z = piece["position"][2];
+        const double w = piece["scale"][0], l = piece["scale"][2];
+        const bool overLane =
+            x - w / 2 < 10 - 1e-6 && x + w / 2 > -10 + 1e-6 && z - l / 2 < 60 - 1e-6 && z + l / 2 > 1e-6;
+        EXPECT_FALSE(overLane) << piece["name"] << " lies under the lane";
+        front = std::max(front, z + l / 2);
+    }
+    EXPECT_NEAR(front, 60 + 17.6, 1e-3) << "to the bridge's end";
+    EXPECT_GE(scenery.size(), 10u);
+    for (const Json& t : scenery) {
+        EXPECT_EQ(t["template"], "Assets/GameMain/Entities/Scenery/Tree.prefab");
+        const double x = t["position"][0], z = t["position"][2];
+        EXPECT_TRUE(std::abs(x) > 10.6 || z < -0.6 || z > 60.6) << t["name"] << " stands in the lane";
+        EXPECT_LT(z, 60 + 17.6) << t["name"] << " stands where the next level begins";
+    }
+    EXPECT_EQ(made.scene, [&] {
+        Tools::AuthoredLevel again;
+        Tools::AuthorLevel(recipe, catalog, again, error);
+        return again.scene;
+    }()) << "the same seed plants the same";
+}
+
 TEST(LevelRecipes, BrokenRecipesSayWhatIsWrong) {
     struct Case {
         const char* change;  // merged into the base recipe
@@ -363,6 +464,12 @@ TEST(LevelRecipes, BrokenRecipesSayWhatIsWrong) {
         {R"({"upgrade":[-4,14]})", "the upgrade zone lies on the sell point"},
         {R"({"ground":5})", "ground: expected a colour \"#RRGGBB\""},
         {R"({"worth":0})", "worth: expected a total of at least 1"},
+        {R"({"outside":{"scenery":["Statue"]}})", "outside.scenery[0]: no scenery template \"Statue\""},
+        {R"({"outside":{"pattern":"waves"}})",
+         "outside.pattern: expected \"checker\", \"stripes\" or \"plain\""},
+        {R"({"outside":{"colour":"green"}})", "outside.colour: expected a colour"},
+        {R"({"groups":[{"template":"Coin","line":{"from":[0,30],"to":[0,30],"count":1},"skip":1}]})",
+         "groups[0].skip: expected true or false"},
     };
     const auto catalog = SmallCatalog();
     for (auto& c : cases) {
