@@ -6,7 +6,9 @@
 //   "outside": { "colour": "#84C65A",        the land (default: the lane's ground, darker)
 //                "pattern": "checker",       "checker" (default), "stripes" or "plain"
 //                "tile": 10,                 metres of one pattern repeat (default: twice the lane's)
-//                "scenery": ["Tree", "Bush", "Fence"],   templates of Assets/GameMain/Entities/Scenery
+//                "scenery": ["Tree", "Tree", "Fence"],   templates of Assets/GameMain/Entities/Scenery;
+//                                            one named twice stands twice as often; fences stand in
+//                                            runs along the side walls
 //                "seed": 1 }                 where they stand
 //
 // The land runs 60 m out at the sides, from 16 m behind the back wall and, in front, to the end of
