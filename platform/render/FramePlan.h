@@ -28,6 +28,7 @@ struct InstanceData {
 
 enum class DrawPass : uint8_t {
     Ground,       // ground surfaces, around the openings
+    UncutGround,  // ground that openings do not cut, drawn over their shafts
     Opaque,       // everything else that is solid
     Transparent,  // blended, far to near
 };

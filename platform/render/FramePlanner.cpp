@@ -188,7 +188,7 @@ void FramePlanner::Build(const Engine::Camera& camera, const Engine::RenderRegis
             const Engine::Material* m = r->materials[i].get();
             if (!m) continue;
             BatchKey key;
-            key.pass = r->ground        ? DrawPass::Ground
+            key.pass = r->ground        ? (r->cutByOpenings ? DrawPass::Ground : DrawPass::UncutGround)
                        : m->transparent ? DrawPass::Transparent
                                         : DrawPass::Opaque;
             key.overlay = i >= submeshes;

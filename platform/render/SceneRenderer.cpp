@@ -315,7 +315,12 @@ void SceneRenderer::Draw(const FramePlan& plan, RenderStats& stats) {
     }
     DrawBatches(plan, DrawPass::Ground, stats);
     if (openings) DrawShafts(plan, stats);
-    if (openings) _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);  // shadows lie on the ground only
+    if (openings) _gl.Disable(GL_STENCIL_TEST);
+    DrawBatches(plan, DrawPass::UncutGround, stats);  // in front of the shafts where they run under it
+    if (openings) {
+        _gl.Enable(GL_STENCIL_TEST);
+        _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);  // shadows lie on the ground only
+    }
     DrawShadows(plan, stats);
     _gl.Disable(GL_STENCIL_TEST);
 

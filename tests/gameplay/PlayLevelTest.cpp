@@ -1,9 +1,14 @@
 // The first shipped level played with one finger: through the rows into the hole until it is full,
-// emptied at the sell point, the money taken from the pile, and over the bridge into level 2.
+// emptied at the sell point, the money taken from the pile, and over the bridge into level 2; and the
+// same level played by a new player who buys nothing, timed in game seconds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <set>
+#include <string>
 
+#include "base/setting/GameSetting.h"
 #include "gameplay/Collection.h"
 #include "gameplay/Collector.h"
 #include "gameplay/MoneyConverter.h"
@@ -13,7 +18,9 @@
 #include "gameplay/UserComponent.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "tests/gameplay/ShippedGame.h"
+#include "tools/levelauthor/LevelBalance.h"
 
 namespace {
 
@@ -47,9 +54,56 @@ protected:
         if (crosses && to.x < -1) DriveTo({1.5f, to.y}, 0.8f);
         Engine::Ref<Collection> ref(&c);
         const bool gone = DriveTo(
-            to, [&] { return !ref || ref->Dead(); }, 0.2f, 400);
+            to, [&] { return !ref || ref->Dead() || hole().Full(); }, 0.2f, 400);
         world.Frames(20, kFrame);
-        if (!gone || (ref && !ref->Dead())) _skipped.insert(&c);
+        // Left lying when it does not go down; a hole that filled up on the way comes back for it.
+        if ((!gone || (ref && !ref->Dead())) && !hole().Full()) _skipped.insert(&c);
+    }
+    // Drives a full hole onto the sell point's pad: round the machine and its belt (towards +z and +x
+    // of the pad), to the pad from in front, and waits until the collector has taken everything out.
+    bool SellTheLoad() {
+        Engine::Transform& sell = *reader().SellPoint.Get();
+        if (!DriveTo({1.5f, hole().transform().position().z}, 0.8f)) return false;
+        if (!DriveTo(XZ(sell) + glm::vec2(7.5f, -5), 0.8f)) return false;
+        if (!DriveTo(XZ(sell) + glm::vec2(0, -4), 0.8f)) return false;
+        if (!DriveTo(
+                XZ(sell), [&] { return hole().CurrentWeight() == 0; }, 0.3f))
+            return false;
+        for (int i = 0; i < 600 && hole().CurrentWeight() > 0; ++i) world.Frame(kFrame);
+        return hole().CurrentWeight() == 0;
+    }
+    // Over the money pile beside the machine, once the last bundles have ridden the belt onto it.
+    void TakeThePile() {
+        world.Frames(150, kFrame);
+        auto* converter = reader().SellPoint->gameObject().GetComponentInParent<MoneyConverter>();
+        ASSERT_NE(converter, nullptr);
+        const glm::vec2 pile = XZ(*TransformFind::DeepFind(converter->transform(), "MoneyStoack"));
+        for (glm::vec2 d :
+             {glm::vec2(-2, -1), glm::vec2(2, -1), glm::vec2(2, 1), glm::vec2(-2, 1), glm::vec2(0, 0)})
+            DriveTo(pile + d, 0.4f);
+        Halt();
+        world.Frames(60, kFrame);
+    }
+    bool Rising() { return !reader().NextItems().empty() && reader().NextItems().front()->Active(); }
+    // Whether a collection is of a kind that does not fit the first hole's opening (the level author's
+    // rule; the scene names each collection after its kind).
+    bool TooBig(const Collection& c) {
+        static const std::vector<std::string> big = [] {
+            std::vector<std::string> out;
+            Tools::KindCatalog kinds;
+            std::string error;
+            float ring = 0;
+            const auto* settings = GameSetting::SettingAsset();
+            if (!settings || !kinds.Load(HOLE_SOURCE_ASSETS, error) ||
+                !Tools::BalanceSheet::ReadOpening(HOLE_SOURCE_ASSETS, ring, error))
+                return out;
+            const Tools::BalanceSheet sheet(*settings, ring);
+            for (const auto& k : kinds.Kinds())
+                if (!sheet.Fits(k, 0)) out.push_back(k.name + " (");
+            return out;
+        }();
+        return std::any_of(big.begin(), big.end(),
+                           [&](const std::string& k) { return c.name().starts_with(k); });
     }
     std::set<Collection*> _skipped;
     // Sweeps the lane in rows until `done`; false when the lane is swept and it is not.
@@ -73,30 +127,11 @@ TEST_F(PlayLevel, FillSellCollectTheMoneyAndCrossIntoLevelTwo) {
     const int weight = hole().CurrentWeight();
     EXPECT_GE(weight, hole().Capacity());
 
-    Engine::Transform& sell = *reader().SellPoint.Get();
-    // The machine and its belt stand behind the pad (towards +z and +x): round them, and come to the
-    // pad from in front.
-    ASSERT_TRUE(DriveTo({1.5f, hole().transform().position().z}, 0.8f));
-    ASSERT_TRUE(DriveTo(XZ(sell) + glm::vec2(7.5f, -5), 0.8f));
-    ASSERT_TRUE(DriveTo(XZ(sell) + glm::vec2(0, -4), 0.8f));
-    ASSERT_TRUE(DriveTo(
-        XZ(sell), [&] { return hole().CurrentWeight() == 0; }, 0.3f));
-    for (int i = 0; i < 600 && hole().CurrentWeight() > 0; ++i) world.Frame(kFrame);
-    EXPECT_EQ(hole().CurrentWeight(), 0) << "the collector took everything out";
+    ASSERT_TRUE(SellTheLoad()) << "the collector took everything out";
     EXPECT_FALSE(hole().Full());
-    world.Frames(150, kFrame);  // the last bundles ride the belt onto the pile
-    EXPECT_GT(PlayStats::Get().sold, 0);
-
-    // Over the pile beside the machine.
-    auto* converter = sell.gameObject().GetComponentInParent<MoneyConverter>();
-    ASSERT_NE(converter, nullptr);
     const Decimal before = user().GetGold();
-    const glm::vec2 pile = XZ(*TransformFind::DeepFind(converter->transform(), "MoneyStoack"));
-    for (glm::vec2 d :
-         {glm::vec2(-2, -1), glm::vec2(2, -1), glm::vec2(2, 1), glm::vec2(-2, 1), glm::vec2(0, 0)})
-        DriveTo(pile + d, 0.4f);
-    Halt();
-    world.Frames(60, kFrame);
+    TakeThePile();
+    EXPECT_GT(PlayStats::Get().sold, 0);
     EXPECT_GT(user().GetGold(), before) << "swallowed bundles credit their gold";
     EXPECT_GT(PlayStats::Get().moneyCredited, 0);
 
@@ -105,14 +140,13 @@ TEST_F(PlayLevel, FillSellCollectTheMoneyAndCrossIntoLevelTwo) {
     for (int i = 0; i < 3; ++i) user().AddCapacity();
     world.Frames(2, kFrame);
     ASSERT_GE(hole().Capacity(), 80);
-    auto rising = [&] { return !reader().NextItems().empty() && reader().NextItems().front()->Active(); };
-    for (int round = 0; round < 40 && !rising(); ++round) {
+    for (int round = 0; round < 40 && !Rising(); ++round) {
         Collection* nearest = Nearest();
         if (!nearest) break;
         Visit(*nearest);
     }
     world.Frames(5, kFrame);
-    ASSERT_TRUE(rising()) << "the share reached: " << reader().CollectedPercent();
+    ASSERT_TRUE(Rising()) << "the share reached: " << reader().CollectedPercent();
     NextItem* next = reader().NextItems().front().Get();
     ASSERT_TRUE(
         DriveTo(XZ(next->transform()), [&] { return ShippedGame::State() == S::GameFsmStateGoNext; }));
@@ -120,6 +154,40 @@ TEST_F(PlayLevel, FillSellCollectTheMoneyAndCrossIntoLevelTwo) {
     world.Frames(420, kFrame);  // the 5.5 s ride over the bridge
     EXPECT_EQ(user().GetUILevelId(), 2);
     EXPECT_EQ(user().GetCurLogicLevelId(), 1);
+}
+
+// A new player with the first hole (4 m/s, room for 20) and no upgrades: nearest first, the pieces too
+// large for the opening left alone, to the sell point whenever the hole is full and over the money
+// pile, until the next items rise, then onto one of them. The first level is made to take a minute.
+TEST_F(PlayLevel, ANewPlayerFinishesTheFirstLevelInAboutAMinute) {
+    ASSERT_EQ(user().GetCapacity(false) + user().GetScale(false) + user().GetSpeed(false), 0);
+    TouchToPlay();
+    const int64_t start = Engine::Time::frameCount();
+    int trips = 0;
+    for (int round = 0; round < 80 && !Rising(); ++round) {
+        if (hole().Full()) {
+            ASSERT_TRUE(SellTheLoad());
+            TakeThePile();
+            ++trips;
+            continue;
+        }
+        Collection* nearest = Nearest();
+        if (!nearest) break;
+        if (TooBig(*nearest)) {
+            _skipped.insert(nearest);
+            continue;
+        }
+        Visit(*nearest);
+    }
+    ASSERT_TRUE(Rising()) << "the share reached: " << reader().CollectedPercent();
+    NextItem* next = reader().NextItems().front().Get();
+    ASSERT_TRUE(
+        DriveTo(XZ(next->transform()), [&] { return ShippedGame::State() == S::GameFsmStateGoNext; }));
+    const double seconds = static_cast<double>(Engine::Time::frameCount() - start) * kFrame;
+    std::cout << "[ the first level ] " << seconds << " s of play, " << trips << " trips to the sell point\n";
+    EXPECT_GE(trips, 1) << "a hole of 20 fills on the way";
+    EXPECT_GT(seconds, 40);
+    EXPECT_LT(seconds, 90);
 }
 
 }  // namespace

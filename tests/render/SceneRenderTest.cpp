@@ -1,5 +1,6 @@
 // The scene as drawn, read back from an offscreen frame: the ground, objects where they stand, the
-// opening in the ground and what shows through it, round shadows and a scrolling belt texture.
+// opening in the ground and what shows through it, ground that openings leave whole, round shadows and
+// a scrolling belt texture.
 #include "tests/render/OffscreenRender.h"
 
 #include <cmath>
@@ -67,6 +68,19 @@ TEST_F(SceneRender, ObjectsAboveTheGroundCastARoundShadowUnderThem) {
     const float expected = kGround.g * (1 - a) + 255 * Engine::Light::kDefaultShadowColor.g * a;
     EXPECT_NEAR(under.g, expected, 4) << "darkened ground under the floating sphere";
     EXPECT_TRUE(Near(At(img, {-2.5f, 0, 6.5f}), kGround)) << "and only there";
+}
+
+TEST_F(SceneRender, GroundThatOpeningsDoNotCutCoversTheShaftAndTakesShadows) {
+    // A lane that the opening cuts meets, at x = 0, land beyond it that no opening cuts; the opening
+    // straddles the edge.
+    Load("Assets/render/Beyond.scene");
+    const Render::Bitmap img = Frame("beyond");
+    const Rgb beyond{0xC0, 0x80, 0x40};
+    EXPECT_LT(Luma(At(img, {-0.6f, 0, 1})), Luma(kGround) / 2) << "the opening is dark on the lane";
+    EXPECT_TRUE(Near(At(img, {0.6f, 0, 1}), beyond)) << "but the land beyond hides its shaft";
+    EXPECT_TRUE(Near(At(img, {2, 0, -1}), beyond)) << "and shows its colour elsewhere";
+    const Rgb under = At(img, {2.5f, 0, 3.5f});
+    EXPECT_LT(under.r, beyond.r - 30) << "the floating sphere's round shadow lies on it";
 }
 
 TEST_F(SceneRender, PropertyBlockScrollsTheBeltTextureOfItsSecondMaterial) {

@@ -21,6 +21,8 @@
 #include "platform/engine/World.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneBuild.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -111,7 +113,13 @@ TEST(ShippedLevels, GrowAndCanBeFinishedWithTheUpgradesTheyPayFor) {
     EXPECT_GE(levels.back().collections, 1500);
     for (size_t i = 0; i < levels.size(); ++i) {
         const auto& b = levels[i];
+        // With the first hole and what the level's own sales buy, enough goes down to move on, and what
+        // stays lying is a few large pieces at most.
         EXPECT_TRUE(b.finishable) << Tools::BalanceSheet::Line(b);
+        int left = 0;
+        for (const auto& [kind, n] : b.left) left += n;
+        EXPECT_LE(left, std::max(2, b.collections / 100)) << Tools::BalanceSheet::Line(b);
+        EXPECT_GE(b.reached.scale, 2) << b.name << ": the scale upgrades open the hole to something there";
         EXPECT_GE(b.buys, 3) << b.name << ": its worth should buy a few upgrades there";
         if (i == 0) continue;
         EXPECT_GT(b.collections, levels[i - 1].collections) << b.name;
@@ -185,6 +193,32 @@ TEST(ShippedLevels, AMadeLevelReadsWithAllItsPartsAndItsWorth) {
     ASSERT_EQ(placed.size(), level.made.collections.size());
     for (size_t i = 0; i < placed.size(); ++i)
         EXPECT_EQ(placed[i]->Worth().ToString(), level.made.collections[i].worth) << placed[i]->name();
+}
+
+// Every shipped level stands in a dressed world: land and scenery beyond its walls that nothing
+// collides with, drawn by few renderers.
+TEST(ShippedLevels, StandInAWorldBeyondTheirWalls) {
+    Engine::World world(ShippedAssets());
+    for (const auto& l : Shipped().Levels()) {
+        const std::string path = "Assets/GameMain/Scenes/Level/" + l.name + ".scene";
+        ASSERT_TRUE(Engine::SceneManager::LoadScene(path).isLoaded()) << path;
+        Engine::GameObject* root = KivGF::LevelReader::FindLevelRoot(path);
+        ASSERT_NE(root, nullptr);
+        Engine::Transform* around = root->transform().Find("Surroundings");
+        Engine::Transform* behind = root->transform().Find("Walls/Behind");
+        ASSERT_TRUE(around && behind) << l.name;
+        for (Engine::Transform* part : {around, behind}) {
+            std::vector<Engine::Collider*> colliders;
+            part->gameObject().GetComponentsInChildren(colliders, true);
+            EXPECT_TRUE(colliders.empty()) << l.name << ": " << part->name() << " has colliders";
+        }
+        std::vector<Engine::MeshRenderer*> drawn;
+        around->gameObject().GetComponentsInChildren(drawn, true);
+        EXPECT_GE(drawn.size(), 30u) << l.name << ": scenery beyond the walls";
+        EXPECT_LE(drawn.size(), 500u) << l.name << ": a few objects, cheap to draw";
+        Engine::SceneManager::UnloadSceneAsync(path);
+        world.Frame(1.0 / 60);
+    }
 }
 
 // ===================================================================================================
@@ -333,6 +367,73 @@ TEST(LevelRecipes, WorthIsScaledToTheLevelsTotalTimesTheTier) {
     EXPECT_EQ(made.scene.find("_worth"), std::string::npos) << "the template's own worth needs no override";
 }
 
+TEST(LevelRecipes, ACarpetThatSkipsLeavesOutThePlacesTaken) {
+    Json recipe = kBase;
+    recipe["obstacles"] = Json::parse(R"([{"rock":{"at":[0,30],"size":2}}])");
+    recipe["groups"] = Json::parse(
+        R"([{"template":"Coin","grid":{"at":[-4,30],"cols":5,"rows":1,"step":[2,0]},"skip":true}])");
+    Tools::AuthoredLevel made;
+    std::string error;
+    ASSERT_TRUE(Tools::AuthorLevel(recipe, SmallCatalog(), made, error)) << error;
+    const auto spots = Collections(made.scene);
+    ASSERT_EQ(spots.size(), 4u) << "the one on the rock is left out";
+    for (const Spot& s : spots) EXPECT_NE(s.x, 0);
+    recipe["groups"][0].erase("skip");
+    EXPECT_FALSE(Tools::AuthorLevel(recipe, SmallCatalog(), made, error));
+    EXPECT_NE(error.find("lies on obstacles[0] (a rock)"), std::string::npos) << error;
+}
+
+// The land beyond the walls: pieces all round that no opening cuts, none under the lane, the one
+// behind shown with the walls; scenery only outside the walls and before the bridge's end, where the
+// next level begins.
+TEST(LevelRecipes, TheLandBeyondTheWallsSurroundsTheLaneAndLeavesItUncut) {
+    auto catalog = SmallCatalog();
+    catalog.AddScenery("Tree");
+    Json recipe = kBase;  // 20 x 60
+    recipe["outside"] = Json::parse(R"({"colour":"#336633","scenery":["Tree"],"seed":2})");
+    Tools::AuthoredLevel made;
+    std::string error;
+    ASSERT_TRUE(Tools::AuthorLevel(recipe, catalog, made, error)) << error;
+    const Json scene = Json::parse(made.scene);
+    std::vector<Json> land, scenery;
+    for (const Json& n : scene["objects"][0]["children"]) {
+        const bool around = n["name"] == "Surroundings";
+        const Json* kids = around ? &n["children"] : nullptr;
+        if (n["name"] == "Walls")
+            for (const Json& w : n["children"])
+                if (w["name"] == "Behind") kids = &w["children"];
+        if (!kids) continue;
+        for (const Json& k : *kids) (k.contains("template") ? scenery : land).push_back(k);
+    }
+    ASSERT_EQ(land.size(), 4u) << "left, right, in front and behind";
+    double front = 0;
+    for (const Json& piece : land) {
+        const Json& fields = piece["components"][1]["fields"];
+        EXPECT_TRUE(fields["ground"].get<bool>());
+        EXPECT_FALSE(fields["cutByOpenings"].get<bool>()) << piece["name"];
+        EXPECT_EQ(fields["materials"][0]["color"], "#336633");
+        const double x = piece["position"][0], z = piece["position"][2];
+        const double w = piece["scale"][0], l = piece["scale"][2];
+        const bool overLane =
+            x - w / 2 < 10 - 1e-6 && x + w / 2 > -10 + 1e-6 && z - l / 2 < 60 - 1e-6 && z + l / 2 > 1e-6;
+        EXPECT_FALSE(overLane) << piece["name"] << " lies under the lane";
+        front = std::max(front, z + l / 2);
+    }
+    EXPECT_NEAR(front, 60 + 17.6, 1e-3) << "to the bridge's end";
+    EXPECT_GE(scenery.size(), 10u);
+    for (const Json& t : scenery) {
+        EXPECT_EQ(t["template"], "Assets/GameMain/Entities/Scenery/Tree.prefab");
+        const double x = t["position"][0], z = t["position"][2];
+        EXPECT_TRUE(std::abs(x) > 10.6 || z < -0.6 || z > 60.6) << t["name"] << " stands in the lane";
+        EXPECT_LT(z, 60 + 17.6) << t["name"] << " stands where the next level begins";
+    }
+    EXPECT_EQ(made.scene, [&] {
+        Tools::AuthoredLevel again;
+        Tools::AuthorLevel(recipe, catalog, again, error);
+        return again.scene;
+    }()) << "the same seed plants the same";
+}
+
 TEST(LevelRecipes, BrokenRecipesSayWhatIsWrong) {
     struct Case {
         const char* change;  // merged into the base recipe
@@ -376,6 +477,12 @@ TEST(LevelRecipes, BrokenRecipesSayWhatIsWrong) {
         {R"({"upgrade":[-4,14]})", "the upgrade zone lies on the sell point"},
         {R"({"ground":5})", "ground: expected a colour \"#RRGGBB\""},
         {R"({"worth":0})", "worth: expected a total of at least 1"},
+        {R"({"outside":{"scenery":["Statue"]}})", "outside.scenery[0]: no scenery template \"Statue\""},
+        {R"({"outside":{"pattern":"waves"}})",
+         "outside.pattern: expected \"checker\", \"stripes\" or \"plain\""},
+        {R"({"outside":{"colour":"green"}})", "outside.colour: expected a colour"},
+        {R"({"groups":[{"template":"Coin","line":{"from":[0,30],"to":[0,30],"count":1},"skip":1}]})",
+         "groups[0].skip: expected true or false"},
     };
     const auto catalog = SmallCatalog();
     for (auto& c : cases) {
@@ -393,7 +500,7 @@ TEST(LevelRecipes, BrokenRecipesSayWhatIsWrong) {
 // [SECTION] the balance
 // ===================================================================================================
 
-TEST(LevelBalance, PricesPurchasesAndTheSimplePlayer) {
+TEST(LevelBalance, PricesPurchasesAndWhatFits) {
     KivGF::GameSettingSo settings;
     settings.UpgradeFixedCosts = {50, 100, 150};
     const auto catalog = SmallCatalog();
@@ -401,18 +508,15 @@ TEST(LevelBalance, PricesPurchasesAndTheSimplePlayer) {
     EXPECT_EQ(sheet.FitsFrom(*catalog.Find("Coin")), 0);
     EXPECT_EQ(sheet.FitsFrom(*catalog.Find("Crate")), 9) << "2.12 m and a little room: 1.2 x 1.9 = 2.28";
 
-    // Ten coins worth 20: 200 buys the three first upgrades of 50 and nothing of 100.
     std::vector<Tools::PlacedCollection> coins(10, {catalog.Find("Coin"), "20"});
     const auto first = sheet.Add("First", 0, coins);
     EXPECT_EQ(first.worth.ToString(), "200");
     EXPECT_EQ(first.prices[0].ToString(), "50");
     EXPECT_EQ(first.prices[2].ToString(), "150");
-    EXPECT_EQ(first.buys, 3);
+    EXPECT_EQ(first.buys, 3) << "the three first upgrades of 50 and nothing of 100";
     EXPECT_EQ(first.needScale, 0);
+    EXPECT_FLOAT_EQ(first.firstHoleShare, 1);
     EXPECT_TRUE(first.finishable);
-    EXPECT_EQ(first.after.scale, 1);
-    EXPECT_EQ(first.after.capacity, 1);
-    EXPECT_EQ(first.after.speed, 1) << "cheapest first, all three at 50";
 
     // Then ten coins and two crates: the share to move on (11 of 12) needs the crates, which need scale 9.
     auto mixed = coins;
@@ -420,11 +524,42 @@ TEST(LevelBalance, PricesPurchasesAndTheSimplePlayer) {
     mixed.push_back({catalog.Find("Crate"), "1000"});
     const auto second = sheet.Add("Second", 1, mixed);
     EXPECT_EQ(second.needScale, 9);
-    EXPECT_EQ(second.before.scale, 1);
+    EXPECT_NEAR(second.firstHoleShare, 10.f / 12, 1e-6);
     EXPECT_FALSE(second.finishable);
     EXPECT_NEAR(second.share, 10.f / 12, 1e-6);
+    ASSERT_EQ(second.left.size(), 1u);
+    EXPECT_EQ(second.left[0].second, 2) << "both crates stay";
     EXPECT_NEAR(second.growth, 2200.0 / 200, 1e-9);
     EXPECT_NE(Tools::BalanceSheet::Line(second).find("NOT ENOUGH TO MOVE ON"), std::string::npos);
+}
+
+TEST(LevelBalance, EveryLevelBeginsWithTheFirstHoleAndBuysWithItsOwnSales) {
+    KivGF::GameSettingSo settings;  // capacity 20
+    settings.UpgradeFixedCosts = {50, 100, 150};
+    const auto catalog = SmallCatalog();
+    const Tools::PlacedCollection coin{catalog.Find("Coin"), "23"}, crate{catalog.Find("Crate"), "1"};
+    Tools::BalanceSheet sheet(settings, 1.2f);
+
+    // 230 in one trip: capacity 50 (first on a tie: nothing lying is too big, so no scale), speed 50,
+    // capacity 100; 30 is left over.
+    const auto first = sheet.Add("First", 0, std::vector(10, coin));
+    EXPECT_EQ(first.trips, 1);
+    EXPECT_EQ(first.reached.scale, 0);
+    EXPECT_EQ(first.reached.capacity, 2);
+    EXPECT_EQ(first.reached.speed, 1);
+
+    // The next level starts again from level 0, where capacity costs 50: the 30 left and one coin's 23.
+    const auto second = sheet.Add("Second", 0, {coin, crate});
+    EXPECT_EQ(second.reached.scale, 1) << "a crate lies there too big: scale first, for 50";
+    EXPECT_EQ(second.reached.capacity, 0);
+    EXPECT_EQ(second.reached.speed, 0);
+
+    // A full hole goes to the sell point before it takes more: 45 coins of weight 1 into a hole of 20.
+    Tools::BalanceSheet poor(settings, 1.2f);
+    const auto filled =
+        poor.Add("Filled", 0, std::vector(45, Tools::PlacedCollection{catalog.Find("Coin"), "1"}));
+    EXPECT_EQ(filled.trips, 3) << "20, 20 and the last 5";
+    EXPECT_EQ(filled.reached.capacity, 0) << "45 gold buys nothing at 50";
 }
 
 }  // namespace

@@ -162,10 +162,8 @@ std::vector<Spot> Pile(const Json& g, const std::string& w, const CollectionKind
     return out;
 }
 
-}  // namespace
-
-std::vector<Spot> GroupLayout::Spots(const Json& group, const std::string& where, const CollectionKind& kind,
-                                     const Free& free) {
+std::vector<Spot> Layout(const Json& group, const std::string& where, const CollectionKind& kind,
+                         const GroupLayout::Free& free) {
     auto in = [&](const char* key) -> const Json* {
         auto it = group.find(key);
         if (it == group.end()) return nullptr;
@@ -182,6 +180,19 @@ std::vector<Spot> GroupLayout::Spots(const Json& group, const std::string& where
     if (const Json* g = in("pile")) return Pile(*g, w + "pile", kind);
     F::Fail(where +
             ": a group needs a \"grid\", \"line\", \"ring\", \"disc\", \"spiral\", \"scatter\" or \"pile\"");
+}
+
+}  // namespace
+
+std::vector<Spot> GroupLayout::Spots(const Json& group, const std::string& where, const CollectionKind& kind,
+                                     const Free& free) {
+    std::vector<Spot> spots = Layout(group, where, kind, free);
+    auto skip = group.find("skip");
+    if (skip != group.end() && !skip->is_boolean()) F::Fail(where + ".skip: expected true or false");
+    // A carpet laid around what stands on it: the places that are taken are left out.
+    if (skip != group.end() && skip->get<bool>())
+        std::erase_if(spots, [&](const Spot& s) { return !free(s.x, s.z, s.y); });
+    return spots;
 }
 
 }  // namespace Tools

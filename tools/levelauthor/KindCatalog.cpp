@@ -159,8 +159,17 @@ bool KindCatalog::Load(const std::filesystem::path& assetRoot, std::string& erro
         }
         if (!Add(entry.path().stem().string(), prefab, error)) return false;
     }
-    if (ec) error = folder.string() + ": " + ec.message();
-    return !ec;
+    if (ec) {
+        error = folder.string() + ": " + ec.message();
+        return false;
+    }
+    for (auto& entry : std::filesystem::directory_iterator(assetRoot / "GameMain/Entities/Scenery", ec))
+        if (entry.path().extension() == ".prefab") AddScenery(entry.path().stem().string());
+    return true;  // a game without scenery is a game
+}
+
+void KindCatalog::AddScenery(const std::string& name) {
+    _scenery.insert(std::upper_bound(_scenery.begin(), _scenery.end(), name), name);
 }
 
 const CollectionKind* KindCatalog::Find(const std::string& name) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The collection kinds a level recipe may place: every template under
 // assets/GameMain/Entities/Collections/ whose root carries a Collection... component, with the values
-// the balance needs (worth, weight, boost) and its size on the ground, taken from its colliders.
+// the balance needs (worth, weight, boost) and its size on the ground, taken from its colliders; and
+// the scenery it may stand beyond the walls, the templates under assets/GameMain/Entities/Scenery/.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,10 +33,15 @@ public:
     // Smallest first (by footprint, then name).
     const std::vector<CollectionKind>& Kinds() const { return _kinds; }
 
+    // Scenery template names, sorted.
+    const std::vector<std::string>& Scenery() const { return _scenery; }
+    void AddScenery(const std::string& name);
+
 private:
     bool AddKind(const std::string& name, const nlohmann::ordered_json& prefab, std::string& error);
 
     std::vector<CollectionKind> _kinds;
+    std::vector<std::string> _scenery;
 };
 
 }  // namespace Tools

@@ -34,6 +34,27 @@ std::string Percent(float share) {
     return std::to_string(static_cast<int>(std::floor(share * 100 + 1e-4f))) + "%";
 }
 
+void Count(KindCounts& counts, const CollectionKind* kind) {
+    auto it = std::find_if(counts.begin(), counts.end(), [&](auto& n) { return n.first == kind; });
+    if (it == counts.end())
+        counts.emplace_back(kind, 1);
+    else
+        ++it->second;
+}
+
+void SortBySize(KindCounts& counts) {
+    std::sort(counts.begin(), counts.end(), [](auto& x, auto& y) {
+        return x.first->footprint != y.first->footprint ? x.first->footprint < y.first->footprint
+                                                        : x.first->name < y.first->name;
+    });
+}
+
+std::string Kinds(const KindCounts& counts) {
+    std::string s;
+    for (auto& [k, n] : counts) s += (s.empty() ? "" : ", ") + std::to_string(n) + " " + k->name;
+    return s;
+}
+
 }  // namespace
 
 bool BalanceSheet::ReadOpening(const std::filesystem::path& assetRoot, float& radius, std::string& error) {
@@ -102,12 +123,9 @@ LevelBalance BalanceSheet::Add(const std::string& name, int tier,
         int fit = 0;
         for (const PlacedCollection& c : items) fit += Fits(*c.kind, level) ? 1 : 0;
         if (fit >= target) b.needScale = level;
+        if (level == 0) b.firstHoleShare = items.empty() ? 0 : static_cast<float>(fit) / b.collections;
     }
-    b.before = _player;
-    const int taken = PlaySimply(items, tier);
-    b.after = _player;
-    b.share = items.empty() ? 0 : static_cast<float>(taken) / static_cast<float>(items.size());
-    b.finishable = !items.empty() && taken >= target;
+    Play(items, b);
     b.growth = _lastWorth.IsZero() ? 0 : (b.worth / _lastWorth).ToDouble();
     _lastWorth = b.worth;
     return b;
@@ -122,61 +140,86 @@ void BalanceSheet::Tally(const std::vector<PlacedCollection>& items, LevelBalanc
     for (const PlacedCollection& c : items) {
         b.weight += c.kind->weight;
         b.worth = b.worth + WorthOf(c);
-        auto it = std::find_if(b.counts.begin(), b.counts.end(), [&](auto& n) { return n.first == c.kind; });
-        if (it == b.counts.end())
-            b.counts.emplace_back(c.kind, 1);
-        else
-            ++it->second;
+        Count(b.counts, c.kind);
     }
-    std::sort(b.counts.begin(), b.counts.end(), [](auto& x, auto& y) {
-        return x.first->footprint != y.first->footprint ? x.first->footprint < y.first->footprint
-                                                        : x.first->name < y.first->name;
-    });
+    SortBySize(b.counts);
 }
 
-int BalanceSheet::PlaySimply(const std::vector<PlacedCollection>& items, int tier) {
-    // Swallow what fits, sell it, buy cheapest first, and again while more fits.
-    std::vector<PlacedCollection> left = items;
+void BalanceSheet::Play(const std::vector<PlacedCollection>& items, LevelBalance& b) {
+    Upgrades u;  // the first hole: the logic levels start from 0 in every level
+    std::vector<const PlacedCollection*> lying;
+    for (const PlacedCollection& c : items) lying.push_back(&c);
+    auto tooBig = [&](int scale) {
+        return std::any_of(lying.begin(), lying.end(), [&](auto* c) { return !Fits(*c->kind, scale); });
+    };
+    long long load = 0;
+    Decimal loadWorth;
+    auto sell = [&] {
+        _gold = _gold + loadWorth;
+        load = 0;
+        loadWorth = Decimal();
+        ++b.trips;
+        Shop(u, b.tier, tooBig);
+    };
+    Shop(u, b.tier, tooBig);  // the gold brought from the level before
     int taken = 0;
     for (bool more = true; more;) {
         more = false;
-        for (auto it = left.begin(); it != left.end();) {
-            if (!Fits(*it->kind, _player.scale)) {
+        for (auto it = lying.begin(); it != lying.end();) {
+            if (!Fits(*(*it)->kind, u.scale)) {
                 ++it;
                 continue;
             }
-            _gold = _gold + WorthOf(*it);
-            it = left.erase(it);
+            load += (*it)->kind->weight;
+            loadWorth = loadWorth + WorthOf(**it);
+            it = lying.erase(it);
             ++taken;
             more = true;
+            // A full hole closes: it goes to the sell point before it takes more.
+            if (load >= KivGF::Upgrade::CapacityValue(_s, u.capacity)) sell();
         }
-        for (int bought = 0; bought < 1000; ++bought) {
-            int* cheapest = &_player.scale;
-            for (int* u : {&_player.capacity, &_player.speed})
-                if (Price(*u, tier) < Price(*cheapest, tier)) cheapest = u;
-            const Decimal price = Price(*cheapest, tier);
-            if (_gold < price) break;
-            _gold = _gold - price;
-            ++*cheapest;
-        }
+        if (load > 0) sell();  // nothing more fits now: empty what there is, and see what fits then
     }
-    return taken;
+    b.reached = u;
+    b.share = items.empty() ? 0 : static_cast<float>(taken) / static_cast<float>(items.size());
+    b.finishable = !items.empty() && taken >= Target(b.collections);
+    for (const PlacedCollection* c : lying) Count(b.left, c->kind);
+    SortBySize(b.left);
+}
+
+void BalanceSheet::Shop(Upgrades& u, int tier, const std::function<bool(int)>& tooBig) {
+    for (;;) {
+        // The cheapest upgrade; on a tie scale while it opens the hole to something lying, then
+        // capacity (fewer trips), then speed.
+        int* pick = nullptr;
+        for (int* level : {&u.scale, &u.capacity, &u.speed}) {
+            if (level == &u.scale && !tooBig(u.scale)) continue;
+            if (!pick || Price(*level, tier) < Price(*pick, tier)) pick = level;
+        }
+        const Decimal price = Price(*pick, tier);
+        if (_gold < price) return;
+        _gold = _gold - price;
+        ++*pick;
+    }
 }
 
 std::string BalanceSheet::Line(const LevelBalance& b) {
-    std::string kinds;
-    for (auto& [k, n] : b.counts) kinds += (kinds.empty() ? "" : ", ") + std::to_string(n) + " " + k->name;
     std::string s = b.name + " (tier " + std::to_string(b.tier) + "): " + std::to_string(b.collections) +
-                    " collections (" + kinds + "); weight " + std::to_string(b.weight) + "; worth " +
-                    Money(b.worth);
+                    " collections (" + Kinds(b.counts) + "); weight " + std::to_string(b.weight) +
+                    "; worth " + Money(b.worth);
     if (b.growth > 0) s += " (" + Times(b.growth) + " the level before)";
     s += "; upgrades 1-3 cost " + Money(b.prices[0]) + ", " + Money(b.prices[1]) + ", " + Money(b.prices[2]) +
          " each (speed, scale, capacity); the worth buys " + std::to_string(b.buys) +
          " of those 9; enough to move on fits from scale level " +
-         (b.needScale < 0 ? std::string("none") : std::to_string(b.needScale)) +
-         "; a player who sells what fits goes from scale " + std::to_string(b.before.scale) + " to " +
-         std::to_string(b.after.scale) + " (speed " + std::to_string(b.after.speed) + ", capacity " +
-         std::to_string(b.after.capacity) + ") and takes " + Percent(b.share);
+         (b.needScale < 0 ? std::string("none") : std::to_string(b.needScale)) + ", and " +
+         Percent(b.firstHoleShare) +
+         " fits the first hole; starting from the first hole, as every level does, a player who sells what "
+         "fits and buys the cheapest upgrade each time (scale first while something is too big) reaches "
+         "scale " +
+         std::to_string(b.reached.scale) + ", capacity " + std::to_string(b.reached.capacity) +
+         " and speed " + std::to_string(b.reached.speed) + " with this level's sales, empties the hole " +
+         std::to_string(b.trips) + " times and takes " + Percent(b.share);
+    if (!b.left.empty()) s += ", leaving " + Kinds(b.left);
     if (!b.finishable) s += " -- NOT ENOUGH TO MOVE ON";
     return s;
 }
@@ -193,20 +236,18 @@ std::string BalanceSheet::Markdown(const KindCatalog& kinds, const std::vector<L
              (k.upgrade == "None" ? "" : k.upgrade + " boost") + " |\n";
     }
     s += "\n| level | tier | collections by kind | weight | worth | upgrades 1 / 2 / 3 | buys | moves on "
-         "from scale "
-         "| simple player: scale, speed, capacity after | takes |\n"
-         "|---|---:|---|---:|---:|---:|---:|---:|---|---:|\n";
+         "from scale | fits the first hole | the player reaches scale, capacity, speed | trips to sell | "
+         "takes | left lying |\n"
+         "|---|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
     for (const LevelBalance& b : levels) {
-        std::string byKind;
-        for (auto& [k, n] : b.counts)
-            byKind += (byKind.empty() ? "" : ", ") + std::to_string(n) + " " + k->name;
         s += "| " + b.name + " | " + std::to_string(b.tier) + " | " + std::to_string(b.collections) + ": " +
-             byKind + " | " + std::to_string(b.weight) + " | " + Money(b.worth) +
+             Kinds(b.counts) + " | " + std::to_string(b.weight) + " | " + Money(b.worth) +
              (b.growth > 0 ? " (" + Times(b.growth) + ")" : std::string()) + " | " + Money(b.prices[0]) +
              " / " + Money(b.prices[1]) + " / " + Money(b.prices[2]) + " | " + std::to_string(b.buys) +
-             " of 9 | " + std::to_string(b.needScale) + " | " + std::to_string(b.before.scale) + " → " +
-             std::to_string(b.after.scale) + ", " + std::to_string(b.after.speed) + ", " +
-             std::to_string(b.after.capacity) + " | " + Percent(b.share) + " |\n";
+             " of 9 | " + std::to_string(b.needScale) + " | " + Percent(b.firstHoleShare) + " | " +
+             std::to_string(b.reached.scale) + ", " + std::to_string(b.reached.capacity) + ", " +
+             std::to_string(b.reached.speed) + " | " + std::to_string(b.trips) + " | " + Percent(b.share) +
+             " | " + Kinds(b.left) + " |\n";
     }
     return s;
 }

@@ -7,6 +7,8 @@
 #include "base/util/Decimal.h"
 #include "tools/levelauthor/GroupLayout.h"
 #include "tools/levelauthor/RecipeFields.h"
+#include "tools/levelauthor/SceneJson.h"
+#include "tools/levelauthor/Surroundings.h"
 
 namespace Tools {
 
@@ -15,6 +17,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 using F = RecipeFields;
+using namespace SceneJson;
 
 constexpr double kPi = 3.14159265358979;
 
@@ -81,43 +84,13 @@ bool Overlap(const Taken& a, const Taken& b) {
 constexpr double kSellLeft = 2.8, kSellRight = 8.4, kSellFront = 2.8, kSellBack = 6.4;
 constexpr double kUpgradeRadius = 2.8;
 constexpr double kBornRadius = 2.0;  // the hole opens here: nothing lies in it at the start
+constexpr double kWall = 0.6;        // the walls' thickness
+constexpr int kPieces = 8;           // the bridge's pieces, each this long in metres:
+constexpr double kPiece = 2.2;
 
 // ===================================================================================================
 // [SECTION] building blocks of the scene
 // ===================================================================================================
-
-double R3(double v) {
-    return std::round(v * 1000) / 1000;
-}
-
-Json Vec(double x, double y, double z) {
-    return Json::array({R3(x), R3(y), R3(z)});
-}
-
-Json Material(const std::string& colour, double specular = -1) {
-    Json m = {{"color", colour}};
-    if (specular >= 0) m["specular"] = specular;
-    return m;
-}
-
-Json Drawn(const char* mesh, const Json& material, bool shadows = true) {
-    return Json::array(
-        {Json{{"type", "MeshFilter"}, {"fields", {{"mesh", mesh}}}},
-         Json{{"type", "MeshRenderer"},
-              {"fields", {{"castShadows", shadows}, {"materials", Json::array({material})}}}}});
-}
-
-Json Node(const std::string& name, const Json& position, const Json& scale, Json components = Json::array()) {
-    Json n = {{"name", name}, {"position", position}};
-    if (!scale.is_null()) n["scale"] = scale;
-    if (!components.empty()) n["components"] = std::move(components);
-    return n;
-}
-
-Json Yawed(Json node, double yaw) {
-    node["rotation"] = Vec(0, yaw, 0);
-    return node;
-}
 
 // A wall piece: drawn `height` high, its collider ten times taller so that nothing thrown up leaves.
 // Walls cast no shadow: the renderer's round shadow under an object is as wide as the object is long.
@@ -507,23 +480,23 @@ struct LevelBuilder {
         return Node("Ground", Vec(0, 0, length / 2), Vec(width, 1, length), parts);
     }
 
-    // Walls all round; the far one has a gate, in the accent colour, where the bridge leaves.
-    Json WallsNode() const {
-        const double t = 0.6, h = 0.8, gate = 6, side = (width - gate) / 2;
-        Json walls = Json::array({Wall("WallLeft", -half - t / 2, length / 2, t, length + 2 * t, h, wall),
-                                  Wall("WallRight", half + t / 2, length / 2, t, length + 2 * t, h, wall),
-                                  Wall("WallBack", 0, -t / 2, width, t, h, wall),
-                                  Wall("WallFarLeft", -half + side / 2, length + t / 2, side, t, h, wall),
-                                  Wall("WallFarRight", half - side / 2, length + t / 2, side, t, h, wall),
-                                  Wall("Gate", 0, length + t / 2, gate, t, h * 0.6, accent)});
+    // Walls all round; the far one has a gate, in the accent colour, where the bridge leaves. The land
+    // behind the back wall comes and goes with them.
+    Json WallsNode(Json behind) const {
+        const double t = kWall, h = 0.8, gate = 6, side = (width - gate) / 2;
+        Json walls =
+            Json::array({Wall("WallLeft", -half - t / 2, length / 2, t, length + 2 * t, h, wall),
+                         Wall("WallRight", half + t / 2, length / 2, t, length + 2 * t, h, wall),
+                         Wall("WallBack", 0, -t / 2, width, t, h, wall),
+                         Wall("WallFarLeft", -half + side / 2, length + t / 2, side, t, h, wall),
+                         Wall("WallFarRight", half - side / 2, length + t / 2, side, t, h, wall),
+                         Wall("Gate", 0, length + t / 2, gate, t, h * 0.6, accent), std::move(behind)});
         return {{"name", "Walls"}, {"active", false}, {"children", walls}};
     }
 
     // The bridge leaves the far end; its pieces grow one after another when the way opens, each from
     // nothing to scale 1, so the plank is the piece's unscaled child.
     Json BridgeNode() const {
-        constexpr int kPieces = 8;
-        constexpr double kPiece = 2.2;
         Json pieces = Json::array();
         for (int i = 0; i < kPieces; ++i) {
             Json comps = Drawn("Cube", Material(i % 2 ? bridge : wall, 0.2), false);
@@ -568,8 +541,11 @@ struct LevelBuilder {
         const auto [bx, bz] = F::Pair(recipe, "born", "recipe");
         const auto [sx, sz] = F::Pair(recipe, "sell", "recipe");
         const auto [ux, uz] = F::Pair(recipe, "upgrade", "recipe");
+        const Surroundings::Nodes outside = Surroundings::Build(
+            recipe, {width, length, kWall, kPiece * kPieces, ground, F::Num(recipe, "checker", "recipe", 4)},
+            kinds.Scenery());
         Json kids = Json::array(
-            {GroundNode(), WallsNode(), BridgeNode(),
+            {GroundNode(), outside.land, WallsNode(outside.behind), BridgeNode(),
              Node("BornPoint", Vec(bx, 0, bz), Json(), Json::array({{{"type", "PlayerBornPosition"}}}))});
         if (!patches.empty()) kids.push_back({{"name", "Patches"}, {"children", patches}});
         if (!obstacles.empty()) kids.push_back({{"name", "Obstacles"}, {"children", obstacles}});

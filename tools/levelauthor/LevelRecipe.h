@@ -1,7 +1,7 @@
 #pragma once
 // Level authoring: a compact recipe becomes a level scene file with everything the game needs under its
 // root "Level": the ground, walls, bridge, born point, collections, next items, sell point, upgrade zone,
-// obstacles and ground patches.
+// obstacles, ground patches and the land beyond the walls.
 //
 //   { "tier": 0,                   the level's place in play order: worth is multiplied by 25^tier
 //     "worth": 600,                the level's total worth before that (optional): the templates'
@@ -9,6 +9,7 @@
 //     "size": [16, 44],            width (x) and length (z) in metres
 //     "ground": "#9EDB6E", "checker": 4, "wall": "#FFFFFF", "accent": "#FF8A5B", "bridge": "#F4C06A",
 //     "born": [0, 4], "sell": [-5, 12], "upgrade": [5, 12],
+//     "outside": { "colour": "#84C65A", "scenery": ["Tree", "Rock"], "seed": 3 },
 //     "obstacles": [ { "rock": { "at": [0, 30], "size": 2 } }, { "fence": { "from": [-4, 20], "to": [4, 20] }
 //     } ], "patches": [ { "at": [0, 30], "size": [8, 8], "colour": "#F2D98B", "round": true } ], "groups": [
 //     { "template": "CoinCopper", "grid": { "at": [-6, 9], "cols": 5, "rows": 2, "step": [3, 3] } } ] }
@@ -25,8 +26,12 @@
 //   scatter {at, size [w, d] | radius (+ inner), count, seed}   random free places in a box or a ring
 //   pile {at, rings, layers?}                     a hexagon; with layers, a heap, each resting on the one
 //   below
-// A group may give its items one heading, "yaw" in degrees; otherwise they get a steady scatter.
+// A group may give its items one heading, "yaw" in degrees; otherwise they get a steady scatter. With
+// "skip": true, the places of a group that are taken (or outside the walls) are left out, so that a
+// carpet can be laid around what stands on it.
 // Obstacles: rock, crate, pillar, tree {at, size}; fence, block {from, to} (block: "height" too).
+//
+// "outside" dresses the land beyond the walls (colour, pattern, scenery; see Surroundings.h).
 //
 // Collections keep 0.1 m clear of one another (resting bodies that touch keep each other awake; a heap's
 // layers are the exception, and cost for it), may not overlap the obstacles, or the places of the born point,

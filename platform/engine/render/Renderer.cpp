@@ -12,7 +12,8 @@ namespace {
 const auto kRenderer = RegisterComponent<Renderer>("Renderer")
                            .Field("materials", &Renderer::materials)
                            .Field("castShadows", &Renderer::castShadows)
-                           .Field("ground", &Renderer::ground);
+                           .Field("ground", &Renderer::ground)
+                           .Field("cutByOpenings", &Renderer::cutByOpenings);
 }  // namespace
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {

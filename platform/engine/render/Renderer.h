@@ -5,7 +5,7 @@
 //
 //   { "type": "MeshRenderer", "fields": {
 //       "materials": [ "Assets/GameMain/Materials/Frame.mat", { "texture": "Builtin/Stripes" } ],
-//       "castShadows": true, "ground": false } }
+//       "castShadows": true, "ground": false, "cutByOpenings": true } }
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +25,9 @@ public:
     bool castShadows = true;                           // a soft round shadow on the ground under the object
     // Ground surfaces are cut by the openings of GroundOpenings and receive the shadows.
     bool ground = false;
+    // False for ground that no opening reaches into (the land beyond a walled area): drawn over the
+    // shafts of openings that stray onto it, so it is never cut, and shadows still lie on it.
+    bool cutByOpenings = true;
 
     // The first material, or null.
     Material* sharedMaterial() const { return materials.empty() ? nullptr : materials.front().get(); }
