@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include "platform/engine/io/Log.h"
 #include "platform/engine/object/GameObject.h"
@@ -92,6 +93,53 @@ private:
     bool _triggers;
 };
 
+// Bullet joins two moving bodies into one island as soon as their bounding boxes overlap, and wakes or
+// puts to sleep a whole island at once. Boxes overlap well before bodies touch (a round coin's square
+// box reaches past its rim, and the broadphase pads the box of whatever moved), so collections laid
+// side by side with a gap between them formed one island per heap: one coin the hole woke, or one that
+// kept rocking, kept the whole heap awake. Here only bodies with contact points between them share an
+// island, as touching bodies do.
+class ContactIslands : public btSimulationIslandManager {
+public:
+    // Bullet's own numbering (static and kinematic objects have no island), then the unions.
+    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
+        auto& objects = world->getCollisionObjectArray();
+        int index = 0;
+        for (int i = 0; i < objects.size(); ++i) {
+            btCollisionObject* o = objects[i];
+            if (!o->isStaticOrKinematicObject()) o->setIslandTag(index++);
+            o->setCompanionId(-1);
+            o->setHitFraction(1);
+        }
+        initUnionFind(index);
+        for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+            const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+            if (m->getNumContacts() == 0) continue;
+            const btCollisionObject* a = m->getBody0();
+            const btCollisionObject* b = m->getBody1();
+            if (a->mergesSimulationIslands() && b->mergesSimulationIslands())
+                getUnionFind().unite(a->getIslandTag(), b->getIslandTag());
+        }
+    }
+};
+
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {
+        if (m_ownsIslandManager) {
+            m_islandManager->~btSimulationIslandManager();
+            btAlignedFree(m_islandManager);
+        }
+        m_islandManager = &_islands;
+        m_ownsIslandManager = false;
+    }
+
+private:
+    ContactIslands _islands;
+};
+
 struct TriggerPair {
     uint64_t key;  // the two serials, lower first: the order events go out in
     Collider* a;   // the lower serial
@@ -101,6 +149,19 @@ struct TriggerPair {
 TriggerPair MakePair(Collider* x, Collider* y, uint32_t sx, uint32_t sy) {
     if (sx > sy) std::swap(x, y), std::swap(sx, sy);
     return {(static_cast<uint64_t>(sx) << 32) | sy, x, y};
+}
+
+// The inertia of a body per kilogram about its principal axes; a body without colliders counts as a
+// solid ball of radius 0.5 m.
+btVector3 UnitInertia(const btRigidBody& r, const btEmptyShape& empty) {
+    const btCollisionShape* shape = r.getCollisionShape();
+    if (shape == &empty) {
+        const float i = 0.4f * 0.25f;
+        return {i, i, i};
+    }
+    btVector3 inertia(0, 0, 0);
+    shape->calculateLocalInertia(1, inertia);
+    return inertia;
 }
 
 // Bullet damps v by (1 - damping)^dt; drag takes d·dt of the velocity away every step.
@@ -125,8 +186,24 @@ btTransform PoseOf(const Transform& t) {
 bool Near(const glm::vec3& a, const glm::vec3& b, float eps) {
     return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(eps)));
 }
+bool Near(const glm::vec4& a, const glm::vec4& b, float eps) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec4(eps)));
+}
 bool Near(const glm::quat& a, const glm::quat& b) {
     return std::abs(glm::dot(a, b)) > 1 - 1e-6f;
+}
+
+// Whether a body already stands at the pose, to within what single precision keeps of a round trip
+// through the transforms (a few units in the last place, so more far from the origin).
+bool Unmoved(const btRigidBody& r, const btTransform& pose) {
+    const btTransform& x = r.getWorldTransform();
+    const glm::vec3 p = ToGlm(pose.getOrigin());
+    const float reach = std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)});
+    if (!Near(ToGlm(x.getOrigin()), p, 1e-5f + 1e-6f * reach)) return false;
+    const glm::quat a = ToGlm(x.getRotation()), b = ToGlm(pose.getRotation());
+    constexpr float kTurn = 1e-6f;  // per component: about 2e-6 rad
+    return Near(glm::vec4(a.x, a.y, a.z, a.w), glm::vec4(b.x, b.y, b.z, b.w), kTurn) ||
+           Near(glm::vec4(a.x, a.y, a.z, a.w), -glm::vec4(b.x, b.y, b.z, b.w), kTurn);
 }
 
 // A Bullet shape for a collider at the given scale; `offset` is the collider's centre in its object's
@@ -247,7 +324,7 @@ struct PhysicsWorld::Impl {
     btGhostPairCallback ghostPairs;
     PairFilter filter;
     btEmptyShape empty;  // the shape of a rigid body without colliders
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     BulletObjectPool pool;  // before the bodies, which give their objects back to it
 
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in order of creation
@@ -368,6 +445,22 @@ int PhysicsWorld::objectCount() const {
 
 int PhysicsWorld::triggerContactCount() const {
     return static_cast<int>(_impl->pairs.size());
+}
+
+PhysicsWorld::Census PhysicsWorld::TakeCensus() const {
+    Census c;
+    auto& objects = _impl->world.getCollisionObjectArray();
+    c.objects = objects.size();
+    for (int i = 0; i < objects.size(); ++i) {
+        const btRigidBody* r = btRigidBody::upcast(objects[i]);
+        if (!r || (r->isStaticObject() && !r->isKinematicObject())) continue;
+        ++(r->isActive() ? c.awakeBodies : c.sleepingBodies);
+    }
+    c.pairs = _impl->world.getPairCache()->getNumOverlappingPairs();
+    c.manifolds = _impl->dispatcher.getNumManifolds();
+    for (int i = 0; i < c.manifolds; ++i)
+        c.contacts += _impl->dispatcher.getManifoldByIndexInternal(i)->getNumContacts();
+    return c;
 }
 
 // ===================================================================================================
@@ -773,9 +866,6 @@ void PhysicsWorld::ApplySettings(PhysicsBody& b) {
     const float step = Time::fixedDeltaTime();
     _impl->dampingStep = step;
     r->setDamping(DragToDamping(rb._drag, step), DragToDamping(rb._angularDrag, step));
-    // Energy per mass e = v²/2 at the threshold speed.
-    const float speed = std::sqrt(2 * std::max(0.f, rb._sleepThreshold));
-    r->setSleepingThresholds(speed, speed);
     const auto c = rb._constraints;
     using RC = RigidbodyConstraints;
     r->setLinearFactor(btVector3(HasAny(c, RC::FreezePositionX) ? 0 : 1,
@@ -785,8 +875,19 @@ void PhysicsWorld::ApplySettings(PhysicsBody& b) {
                                   HasAny(c, RC::FreezeRotationY) ? 0 : 1,
                                   HasAny(c, RC::FreezeRotationZ) ? 0 : 1));
     ApplyMass(b);
+    ApplySleep(b);
     ApplyContinuous(b);
     if (b.inWorld) ApplyGravity(b);
+}
+
+void PhysicsWorld::ApplySleep(PhysicsBody& b) {
+    // The threshold is kinetic energy per kilogram, e: e = v²/2 at the threshold speed, and
+    // e = ω²·(I/m)/2 at the threshold turn about the body's hardest axis. A small body turns fast for
+    // little energy: a coin rocking under a strong gravity must not count as moving.
+    const float e = std::max(0.f, b.rigidbody->_sleepThreshold);
+    const btVector3 unit = UnitInertia(*b.rigid(), _impl->empty);
+    const float perMass = std::max({unit.x(), unit.y(), unit.z(), 1e-4f});
+    b.rigid()->setSleepingThresholds(std::sqrt(2 * e), std::sqrt(2 * e / perMass));
 }
 
 void PhysicsWorld::ApplyMass(PhysicsBody& b) {
@@ -798,15 +899,7 @@ void PhysicsWorld::ApplyMass(PhysicsBody& b) {
         r->setMassProps(0, btVector3(0, 0, 0));
         r->setCollisionFlags(r->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     } else {
-        btVector3 inertia(0, 0, 0);
-        const btCollisionShape* shape = r->getCollisionShape();
-        if (shape == &_impl->empty) {
-            const float i = 0.4f * rb._mass * 0.25f;  // a solid ball of radius 0.5
-            inertia.setValue(i, i, i);
-        } else {
-            shape->calculateLocalInertia(rb._mass, inertia);
-        }
-        r->setMassProps(rb._mass, inertia);
+        r->setMassProps(rb._mass, UnitInertia(*r, _impl->empty) * rb._mass);
         r->setCollisionFlags(r->getCollisionFlags() &
                              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
     }
@@ -981,6 +1074,15 @@ void PhysicsWorld::Teleport(PhysicsBody& b) {
     if (b.kind == Kind::Rigid) {
         btRigidBody* r = b.rigid();
         const btTransform pose = PoseOf(t);
+        if (Unmoved(*r, pose) &&
+            !std::count(_impl->kinematicMoves.begin(), _impl->kinematicMoves.end(), &b)) {
+            // Its transform changed and came back, or an ancestor's did without moving it: a sleeping
+            // body sleeps on.
+            b.stamp = CleanStamp(t);
+            for (auto& part : b.parts)
+                if (part.collider) part.stamp = CleanStamp(part.collider->transform());
+            return;
+        }
         r->setWorldTransform(pose);
         r->setInterpolationWorldTransform(pose);  // a teleport, not a motion: no velocity from it
         Wake(b);

@@ -53,6 +53,16 @@ public:
     // Bullet objects in the world (bodies, static colliders, trigger volumes), for tests and benchmarks.
     int objectCount() const;
     int triggerContactCount() const;
+    // What the last step worked on, for tests and benchmarks.
+    struct Census {
+        int objects = 0;
+        int awakeBodies = 0;     // rigid bodies Bullet simulates (not asleep)
+        int sleepingBodies = 0;  // rigid bodies asleep
+        int pairs = 0;           // broadphase pairs
+        int manifolds = 0;       // contact manifolds
+        int contacts = 0;        // contact points in them
+    };
+    Census TakeCensus() const;
 
     // --- called by the components ---
     void AddRigidbody(Rigidbody& rb);
@@ -89,6 +99,7 @@ private:
     void AddToBullet(PhysicsBody& b);
     void ApplySettings(PhysicsBody& b);
     void ApplyMass(PhysicsBody& b);
+    void ApplySleep(PhysicsBody& b);
     void ApplyGravity(PhysicsBody& b);
     void ApplyContinuous(PhysicsBody& b);
 
