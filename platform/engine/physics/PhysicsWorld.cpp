@@ -9,12 +9,12 @@
 #include <unordered_map>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
-#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include "platform/engine/io/Log.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/DynamicsWorld.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/PhysicsBody.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -91,53 +91,6 @@ public:
 private:
     uint32_t _layers;
     bool _triggers;
-};
-
-// Bullet joins two moving bodies into one island as soon as their bounding boxes overlap, and wakes or
-// puts to sleep a whole island at once. Boxes overlap well before bodies touch (a round coin's square
-// box reaches past its rim, and the broadphase pads the box of whatever moved), so collections laid
-// side by side with a gap between them formed one island per heap: one coin the hole woke, or one that
-// kept rocking, kept the whole heap awake. Here only bodies with contact points between them share an
-// island, as touching bodies do.
-class ContactIslands : public btSimulationIslandManager {
-public:
-    // Bullet's own numbering (static and kinematic objects have no island), then the unions.
-    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
-        auto& objects = world->getCollisionObjectArray();
-        int index = 0;
-        for (int i = 0; i < objects.size(); ++i) {
-            btCollisionObject* o = objects[i];
-            if (!o->isStaticOrKinematicObject()) o->setIslandTag(index++);
-            o->setCompanionId(-1);
-            o->setHitFraction(1);
-        }
-        initUnionFind(index);
-        for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
-            const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
-            if (m->getNumContacts() == 0) continue;
-            const btCollisionObject* a = m->getBody0();
-            const btCollisionObject* b = m->getBody1();
-            if (a->mergesSimulationIslands() && b->mergesSimulationIslands())
-                getUnionFind().unite(a->getIslandTag(), b->getIslandTag());
-        }
-    }
-};
-
-class DynamicsWorld : public btDiscreteDynamicsWorld {
-public:
-    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
-                  btCollisionConfiguration* config)
-        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {
-        if (m_ownsIslandManager) {
-            m_islandManager->~btSimulationIslandManager();
-            btAlignedFree(m_islandManager);
-        }
-        m_islandManager = &_islands;
-        m_ownsIslandManager = false;
-    }
-
-private:
-    ContactIslands _islands;
 };
 
 struct TriggerPair {
