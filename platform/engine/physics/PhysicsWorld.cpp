@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <map>
 #include <new>
+#include <tuple>
 #include <unordered_map>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
@@ -159,10 +162,39 @@ bool Unmoved(const btRigidBody& r, const btTransform& pose) {
            Near(glm::vec4(a.x, a.y, a.z, a.w), -glm::vec4(b.x, b.y, b.z, b.w), kTurn);
 }
 
+// The corners of convex hulls by the points they were made from. Finding the corners is the costly part
+// of making a hull, and a level's collections of one kind, or a body whose scale is being tweened,
+// ask for the same points again and again; scaling a hull's corners gives the corners of the scaled
+// points.
+class HullCorners {
+public:
+    const std::vector<btVector3>& Of(const std::vector<glm::vec3>& points) {
+        auto it = _corners.find(points);
+        if (it != _corners.end()) return it->second;
+        btConvexHullShape hull;
+        for (const glm::vec3& p : points) hull.addPoint(ToBt(p), false);
+        hull.optimizeConvexHull();
+        std::vector<btVector3> corners(hull.getUnscaledPoints(),
+                                       hull.getUnscaledPoints() + hull.getNumPoints());
+        return _corners.emplace(points, std::move(corners)).first->second;
+    }
+
+private:
+    struct Less {
+        bool operator()(const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b) const {
+            return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                                [](const glm::vec3& x, const glm::vec3& y) {
+                                                    return std::tie(x.x, x.y, x.z) < std::tie(y.x, y.y, y.z);
+                                                });
+        }
+    };
+    std::map<std::vector<glm::vec3>, std::vector<btVector3>, Less> _corners;
+};
+
 // A Bullet shape for a collider at the given scale; `offset` is the collider's centre in its object's
 // axes, scaled. Null for a shape that cannot be made (a hull without points).
-std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::vec3& scale,
-                                            glm::vec3& offset) {
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::vec3& scale, glm::vec3& offset,
+                                            HullCorners& corners) {
     const glm::vec3 a = glm::abs(scale);
     constexpr float kTiny = 1e-4f;  // metres; Bullet misbehaves with degenerate shapes
     offset = s.center * scale;
@@ -188,9 +220,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::v
         case ColliderShape::Kind::ConvexHull: {
             if (!s.points || s.points->empty()) return nullptr;
             auto hull = std::make_unique<btConvexHullShape>();
-            for (const glm::vec3& p : *s.points) hull->addPoint(ToBt(p * scale), false);
+            for (const btVector3& p : corners.Of(*s.points)) hull->addPoint(p * ToBt(scale), false);
             hull->recalcLocalAabb();
-            hull->optimizeConvexHull();
             // The margin of a hull lies outside its points: keep it small so objects rest on the mesh.
             hull->setMargin(0.01f);
             return hull;
@@ -279,14 +310,17 @@ struct PhysicsWorld::Impl {
     btEmptyShape empty;  // the shape of a rigid body without colliders
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     BulletObjectPool pool;  // before the bodies, which give their objects back to it
+    HullCorners hulls;
 
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in order of creation
     std::vector<PhysicsBody*> queue;                   // to build, rebuild or remove before the next step
     std::vector<PhysicsBody*> moved;                   // dynamic bodies Bullet moved in the last step
-    std::vector<PhysicsBody*> kinematicMoves;          // kinematic bodies sent on by MovePosition
-    std::vector<PhysicsBody*> awakeKinematic;          // kinematic bodies Bullet is not putting to sleep
-    std::vector<PhysicsBody*> triggers;                // in order of creation
-    std::vector<TriggerPair> pairs;                    // trigger contacts of the last step, by key
+    double bulletSeconds = 0;                          // real time inside Bullet's steps
+    int64_t steps = 0;
+    std::vector<PhysicsBody*> kinematicMoves;               // kinematic bodies sent on by MovePosition
+    std::vector<PhysicsBody*> awakeKinematic;               // kinematic bodies Bullet is not putting to sleep
+    std::vector<PhysicsBody*> triggers;                     // in order of creation
+    std::vector<TriggerPair> pairs;                         // trigger contacts of the last step, by key
     btAlignedObjectArray<btPersistentManifold*> manifolds;  // scratch
     // Which bodies follow which transforms; only bodies whose transforms changed are visited.
     std::unordered_map<const Transform*, std::vector<PhysicsBody*>> watchers;
@@ -400,8 +434,14 @@ int PhysicsWorld::triggerContactCount() const {
     return static_cast<int>(_impl->pairs.size());
 }
 
+const btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() const {
+    return _impl->world;
+}
+
 PhysicsWorld::Census PhysicsWorld::TakeCensus() const {
     Census c;
+    c.bulletSeconds = _impl->bulletSeconds;
+    c.steps = _impl->steps;
     auto& objects = _impl->world.getCollisionObjectArray();
     c.objects = objects.size();
     for (int i = 0; i < objects.size(); ++i) {
@@ -675,7 +715,21 @@ void PhysicsWorld::BuildCollider(PhysicsBody& b) {
     const Transform& t = c.transform();
     const glm::vec3 scale = t.lossyScale();
     glm::vec3 offset;
-    auto shape = MakeShape(c.shape(), scale, offset);
+    auto shape = MakeShape(c.shape(), scale, offset, _impl->hulls);
+    if (shape && b.owner == OwnerOf(b)) {
+        std::vector<std::unique_ptr<btCollisionShape>> one;
+        btCollisionShape* root = shape.get();
+        one.push_back(std::move(shape));
+        if (SwapShape(b, root, one)) {
+            b.scale = scale;
+            Unwatch(b);
+            Watch(b, t);
+            b.stamp = CleanStamp(t);
+            PlaceCollider(b);
+            return;
+        }
+        shape = std::move(one.front());
+    }
     if (b.inWorld) _impl->world.removeCollisionObject(b.object.get());
     b.inWorld = false;
     b.scale = scale;
@@ -683,7 +737,7 @@ void PhysicsWorld::BuildCollider(PhysicsBody& b) {
     Unwatch(b);
     Watch(b, t);
     b.stamp = CleanStamp(t);
-    b.owner = b.kind == Kind::Trigger && c.attachedRigidbody() ? c.attachedRigidbody()->_body : nullptr;
+    b.owner = OwnerOf(b);
     if (!shape) {
         b.shapes.clear();
         b.object.reset();
@@ -706,6 +760,31 @@ void PhysicsWorld::BuildCollider(PhysicsBody& b) {
     b.shapes.push_back(std::move(shape));
     PlaceCollider(b);
     AddToBullet(b);
+}
+
+PhysicsBody* PhysicsWorld::OwnerOf(const PhysicsBody& b) {
+    Rigidbody* rb = b.collider->attachedRigidbody();
+    return b.kind == Kind::Trigger && rb ? rb->_body : nullptr;
+}
+
+bool PhysicsWorld::SwapShape(PhysicsBody& b, btCollisionShape* root,
+                             std::vector<std::unique_ptr<btCollisionShape>>& shapes) {
+    // A new shape of the same simple kind (a scale that changed) replaces the old one in place: taking
+    // a body out of Bullet and putting it back walks every pair of the world. Bullet's pairs keep
+    // working with a shape of the same kind; a compound keeps per-child state, so it is rebuilt.
+    if (!b.object || !b.inWorld || b.needsReAdd) return false;
+    const btBroadphaseProxy* proxy = b.object->getBroadphaseHandle();
+    const int layer = b.gameObject->layer();
+    if (!proxy || proxy->m_collisionFilterGroup != static_cast<int>(1u << layer) ||
+        proxy->m_collisionFilterMask != static_cast<int>(_matrix.MaskOf(layer)))
+        return false;  // its filter changes too: it goes back into Bullet anew
+    const btCollisionShape* old = b.object->getCollisionShape();
+    if (old == &_impl->empty || root == &_impl->empty || old->getShapeType() != root->getShapeType() ||
+        old->isCompound())
+        return false;
+    b.object->setCollisionShape(root);
+    b.shapes = std::move(shapes);  // the old shape goes only now that nothing points to it
+    return true;
 }
 
 void PhysicsWorld::PlaceCollider(PhysicsBody& b) {
@@ -742,7 +821,7 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
         PhysicsBody::Part part{c, CleanStamp(ct), bodyInv * (ct.position() - bodyPos),
                                glm::normalize(bodyInv * ct.rotation()), ct.lossyScale()};
         glm::vec3 offset;
-        auto shape = MakeShape(c->shape(), part.scale, offset);
+        auto shape = MakeShape(c->shape(), part.scale, offset, _impl->hulls);
         if (!shape) continue;
         placements.emplace_back(ToBt(part.rotation), ToBt(part.position + part.rotation * offset));
         shapes.push_back(std::move(shape));
@@ -762,6 +841,15 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
         shapes.push_back(std::move(compound));
     }
 
+    if (SwapShape(b, root, shapes)) {
+        if (movedByHand) {
+            b.object->setWorldTransform(PoseOf(bt));
+            b.object->setInterpolationWorldTransform(b.object->getWorldTransform());
+        }
+        ApplySettings(b);  // the inertia follows the shape
+        _impl->world.updateSingleAabb(b.object.get());
+        return;
+    }
     if (b.inWorld) _impl->world.removeRigidBody(b.rigid());
     b.inWorld = false;
     if (!b.object) {
@@ -899,7 +987,10 @@ void PhysicsWorld::Step(float seconds) {
     Flush();
     SyncInputs();
     _impl->stepping = true;
+    const auto start = std::chrono::steady_clock::now();
     _impl->world.stepSimulation(seconds, 0, seconds);
+    ++_impl->steps;
+    _impl->bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     _impl->stepping = false;
     _impl->aabbsStale = true;
     WriteBack();
