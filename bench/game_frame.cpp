@@ -69,18 +69,18 @@ void BM_GameFrame(benchmark::State& state) {
             s.recordings.push_back(std::make_unique<Bench::Recording>(BulletOf(s)));
             recording = s.recordings.back().get();
         }
-        const auto before = physics.TakeCensus();
+        const int64_t stepsBefore = physics.stepCount();
+        const double bulletBefore = physics.bulletSeconds();
         const auto start = Clock::now();
         s.game.PlayFrame();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
-        const auto after = physics.TakeCensus();
-        s.bulletSeconds += after.bulletSeconds - before.bulletSeconds;
+        s.bulletSeconds += physics.bulletSeconds() - bulletBefore;
         s.frameSeconds += seconds;
         ++s.frames;
         if (recording) {
             // The frame's steps, each with what the game changed by hand since the last one.
-            for (int64_t k = before.steps; k < after.steps && recording; ++k) {
+            for (int64_t k = stepsBefore; k < physics.stepCount() && recording; ++k) {
                 recording->RecordStep(BulletOf(s));
                 if (recording->steps.size() == kStepsPerSegment) recording = nullptr;
             }

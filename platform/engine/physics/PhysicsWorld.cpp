@@ -438,10 +438,16 @@ const btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() const {
     return _impl->world;
 }
 
+int64_t PhysicsWorld::stepCount() const {
+    return _impl->steps;
+}
+
+double PhysicsWorld::bulletSeconds() const {
+    return _impl->bulletSeconds;
+}
+
 PhysicsWorld::Census PhysicsWorld::TakeCensus() const {
     Census c;
-    c.bulletSeconds = _impl->bulletSeconds;
-    c.steps = _impl->steps;
     auto& objects = _impl->world.getCollisionObjectArray();
     c.objects = objects.size();
     for (int i = 0; i < objects.size(); ++i) {

@@ -59,15 +59,15 @@ public:
     // What the last step worked on, and what the steps so far cost, for tests and benchmarks.
     struct Census {
         int objects = 0;
-        int awakeBodies = 0;       // rigid bodies Bullet simulates (not asleep)
-        int sleepingBodies = 0;    // rigid bodies asleep
-        int pairs = 0;             // broadphase pairs
-        int manifolds = 0;         // contact manifolds
-        int contacts = 0;          // contact points in them
-        int64_t steps = 0;         // steps taken since the world began
-        double bulletSeconds = 0;  // real time they spent inside Bullet
+        int awakeBodies = 0;     // rigid bodies Bullet simulates (not asleep)
+        int sleepingBodies = 0;  // rigid bodies asleep
+        int pairs = 0;           // broadphase pairs
+        int manifolds = 0;       // contact manifolds
+        int contacts = 0;        // contact points in them
     };
     Census TakeCensus() const;
+    int64_t stepCount() const;     // steps taken since the world began
+    double bulletSeconds() const;  // real time those steps spent inside Bullet
     // Bullet's world itself, for benchmarks that rebuild it by hand.
     const btDiscreteDynamicsWorld& bulletWorld() const;
 
