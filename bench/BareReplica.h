@@ -244,8 +244,8 @@ private:
         void getWorldTransform(btTransform& t) const override { t = body->getWorldTransform(); }
         void setWorldTransform(const btTransform&) override { moved->push_back(const_cast<Motion*>(this)); }
     };
-    // As the engine filters: a trigger meets rigid bodies only, and two things that never move against
-    // each other make no pair.
+    // As the engine filters: a trigger meets rigid bodies only, two things that never move against each
+    // other make no pair, and neither do two things at rest (static, or asleep).
     struct Filter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
             if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
@@ -253,6 +253,10 @@ private:
                 return false;
             auto* a = static_cast<btCollisionObject*>(p0->m_clientObject);
             auto* b = static_cast<btCollisionObject*>(p1->m_clientObject);
+            auto atRest = [](const btCollisionObject* o) {
+                return !o->isKinematicObject() && !o->isActive();
+            };
+            if (atRest(a) && atRest(b)) return false;
             const bool ta = a->getInternalType() == btCollisionObject::CO_GHOST_OBJECT;
             const bool tb = b->getInternalType() == btCollisionObject::CO_GHOST_OBJECT;
             if (ta || tb) {

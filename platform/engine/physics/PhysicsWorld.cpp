@@ -46,8 +46,9 @@ const PhysicsBody* RideOf(const PhysicsBody& b) {
     return b.kind == Kind::Rigid ? &b : b.owner;
 }
 
+// A dynamic body, asleep and parked as a static one in Bullet or not.
 bool Moves(const PhysicsBody& b) {
-    return b.kind == Kind::Rigid && b.object && !b.rigid()->isStaticOrKinematicObject();
+    return b.kind == Kind::Rigid && b.object && b.rigidbody && !b.rigidbody->isKinematic();
 }
 
 // Pairs that can never matter are not made: parts of one body never meet; two things that never move
@@ -61,12 +62,25 @@ bool MayMeet(const PhysicsBody& a, const PhysicsBody& b) {
     return Moves(a) || Moves(b);
 }
 
+// A static collider or a sleeping body (trigger volumes never sleep): Bullet runs nothing between two
+// such objects.
+bool AtRest(const btCollisionObject& o) {
+    return !o.isKinematicObject() && !o.isActive();  // a kinematic body may be moved by hand at any time
+}
+
+// Pairs are made when bounding boxes begin to overlap, and Bullet walks every pair every step. Two
+// objects at rest make none: a level's resting collections would otherwise pair with the ground and
+// with one another and cost every step. Whatever wakes a body moves it, and a moving body's box is
+// tested afresh against everything, so the pairs it needs are made then.
 class PairFilter : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
             !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
             return false;
+        const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        if (AtRest(*o0) && AtRest(*o1)) return false;
         const PhysicsBody* a = BodyOf(p0);
         const PhysicsBody* b = BodyOf(p1);
         return !a || !b || MayMeet(*a, *b);
@@ -452,7 +466,7 @@ PhysicsWorld::Census PhysicsWorld::TakeCensus() const {
     c.objects = objects.size();
     for (int i = 0; i < objects.size(); ++i) {
         const btRigidBody* r = btRigidBody::upcast(objects[i]);
-        if (!r || (r->isStaticObject() && !r->isKinematicObject())) continue;
+        if (!r || (r->isStaticObject() && !r->isKinematicObject() && !DynamicsWorld::IsParked(*r))) continue;
         ++(r->isActive() ? c.awakeBodies : c.sleepingBodies);
     }
     c.pairs = _impl->world.getPairCache()->getNumOverlappingPairs();
@@ -624,6 +638,7 @@ void PhysicsWorld::Kill(PhysicsBody& body) {
 void PhysicsWorld::RigidbodySettingsChanged(Rigidbody& rb, bool kindChanged) {
     PhysicsBody* body = rb._body;
     if (!body || !body->object || body->dead) return;
+    if (kindChanged) _impl->world.Unpark(*body->rigid());  // a parked body is a moving one
     ApplySettings(*body);
     if (!kindChanged) return;
     btRigidBody* r = body->rigid();
@@ -638,7 +653,9 @@ void PhysicsWorld::RigidbodySettingsChanged(Rigidbody& rb, bool kindChanged) {
 }
 
 void PhysicsWorld::Wake(PhysicsBody& b) {
+    assert(!_impl->stepping && "bodies are woken between steps");
     btRigidBody* r = b.rigid();
+    _impl->world.Unpark(*r);
     r->activate(true);
     if (!r->isKinematicObject()) return;
     // Bullet never puts kinematic bodies outside its list of moving ones to sleep; this world does,
@@ -945,6 +962,9 @@ void PhysicsWorld::ApplyMass(PhysicsBody& b) {
         // sleeping kinematic body costs next to nothing.
         r->setMassProps(0, btVector3(0, 0, 0));
         r->setCollisionFlags(r->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    } else if (DynamicsWorld::IsParked(*r)) {
+        _impl->world.SetParkedMass(*r, rb._mass, UnitInertia(*r, _impl->empty) * rb._mass);
+        return;  // static in Bullet until it wakes
     } else {
         r->setMassProps(rb._mass, UnitInertia(*r, _impl->empty) * rb._mass);
         r->setCollisionFlags(r->getCollisionFlags() &
