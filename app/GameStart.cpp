@@ -2,12 +2,8 @@
 
 #include <cstdlib>
 
+#include "flow/GameLauncher.h"
 #include "platform/engine/Application.h"
-
-namespace {
-// The first scene: the framework object, the game settings and the UI camera; the game starts from it.
-constexpr const char* kLaunchScene = "Assets/GameMain/Scenes/Launch.scene";
-}  // namespace
 
 std::string GameStart::DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hole";
@@ -32,13 +28,11 @@ void GameStart::ApplyHostFacts(const Options& o) {
 }
 
 std::shared_ptr<Engine::AsyncOperation> GameStart::LoadLaunchScene() {
-    return Engine::SceneManager::LoadSceneAsync(kLaunchScene);
+    return Engine::SceneManager::LoadSceneAsync(KivGF::GameLauncher::kLaunchScene);
 }
 
-bool GameStart::LaunchSceneHealthy(const Engine::AsyncOperation& load, std::string& error) {
-    if (load.isDone && !load.succeeded) {
-        error = load.error;
-        return false;
-    }
-    return true;
+std::string GameStart::LoadFailure(const Engine::AsyncOperation& launch) {
+    if (launch.isDone && !launch.succeeded && Engine::Application::loadFailure().empty())
+        Engine::Application::FailLoad(launch.error);
+    return Engine::Application::loadFailure();
 }

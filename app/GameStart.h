@@ -15,8 +15,9 @@ public:
     // made.
     static void ApplyHostFacts(const Options& o);
     static std::shared_ptr<Engine::AsyncOperation> LoadLaunchScene();
-    // False, with the reason, once the launch scene has failed to load.
-    static bool LaunchSceneHealthy(const Engine::AsyncOperation& load, std::string& error);
+    // The first load the game cannot go on without that failed, the launch scene's included; empty while
+    // none has.
+    static std::string LoadFailure(const Engine::AsyncOperation& launch);
 
 private:
     static std::string DefaultDataDir();

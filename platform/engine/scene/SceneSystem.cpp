@@ -65,6 +65,7 @@ SceneData* SceneSystem::FindByName(const std::string& name) {
 
 GameObject* SceneSystem::Adopt(std::unique_ptr<GameObject> root, Transform* parent) {
     GameObject* go = root.get();
+    for (auto& c : go->components()) c->OnBeforeTransformParentChanged();
     if (parent) {
         go->_parent = &parent->gameObject();
         go->_sceneId = 0;
@@ -75,6 +76,7 @@ GameObject* SceneSystem::Adopt(std::unique_ptr<GameObject> root, Transform* pare
         s->roots.push_back(std::move(root));
     }
     go->transform().Invalidate();
+    for (auto& c : go->components()) c->OnTransformParentChanged(true);
     go->RefreshActivation();
     return go;
 }

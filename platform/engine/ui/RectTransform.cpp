@@ -89,6 +89,18 @@ void RectTransform::SetSizeDelta(const glm::vec2& v) {
     if (v != _sizeDelta) ChangeLayout([&] { _sizeDelta = v; });
 }
 
+void RectTransform::OnBeforeTransformParentChanged() {
+    _ownBeforeMove = anchoredPosition();
+    _belowBeforeMove.clear();
+    CollectBelow(*this, _belowBeforeMove);
+}
+
+void RectTransform::OnTransformParentChanged(bool keepLocal) {
+    if (keepLocal) SetAnchoredPosition(_ownBeforeMove);
+    for (auto& [rt, pos] : _belowBeforeMove) rt->SetAnchoredPosition(pos);
+    _belowBeforeMove.clear();
+}
+
 std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
     const UIRect r = rect();
     return {glm::vec3(r.min(), 0.f), glm::vec3(r.min().x, r.max().y, 0.f), glm::vec3(r.max(), 0.f),
