@@ -80,14 +80,13 @@ public:
     // --- the route ---
     struct Waypoint {
         glm::vec2 at;
-        bool sell = false;  // stay until the hole is empty
     };
     void SetRoute(std::vector<Waypoint> route) {
         _route = std::move(route);
         _next = 0;
     }
-    // One frame of play: the finger steers towards the next waypoint (the sell point first when the
-    // hole is full); the route starts over at its end.
+    // One frame of play: the finger steers towards the next waypoint, or, once the hole is full, to the
+    // sell point until it is empty; the route starts over at its end.
     void PlayFrame() {
         if (!_route.empty()) Steer();
         _world.Frame(kFrame);
@@ -98,16 +97,24 @@ public:
 
 private:
     void Steer() {
-        const glm::vec2 at = HoleAt();
         KivGF::PlayerEntity& h = hole();
-        const bool selling = h.Full() || (_route[_next].sell && h.CurrentWeight() > 0);
+        if (h.Full() && !_selling) _selling = true, _approach = true;
+        if (_selling && h.CurrentWeight() == 0) _selling = false;
         glm::vec2 target = _route[_next].at;
-        if (selling && !_route[_next].sell) target = SellPoint();
-        const glm::vec2 to = target - at;
+        if (_selling) {
+            // The pad from in front: the machine and its belt stand behind it.
+            target = SellPoint() - (_approach ? glm::vec2(0, 4) : glm::vec2(0));
+        }
+        const glm::vec2 to = target - HoleAt();
         if (glm::length(to) < 0.8f) {
-            if (!selling) _next = (_next + 1) % _route.size();
-            if (_held) _input->FingerUp(0);  // still over the target
-            _held = false;
+            if (_selling && _approach) {
+                _approach = false;
+            } else if (!_selling) {
+                _next = (_next + 1) % _route.size();
+            } else if (_held) {
+                _input->FingerUp(0);  // on the pad until the hole is empty
+                _held = false;
+            }
             return;
         }
         if (!_held) {
@@ -150,6 +157,8 @@ private:
     std::vector<Waypoint> _route;
     size_t _next = 0;
     bool _held = false;
+    bool _selling = false;   // full: to the sell point, and on it until the hole is empty
+    bool _approach = false;  // on the way to the place in front of the pad
 };
 
 }  // namespace Bench
