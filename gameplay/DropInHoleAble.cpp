@@ -75,21 +75,45 @@ void DropInHoleAble::OnTriggerStay(Engine::Collider& other) {
         _inHeloTime = 0;
     }
     SetLayerRecursively(gameObject(), HoleLayers::InHole());
+    CheckDepth();
 }
 
 void DropInHoleAble::OnTriggerExit(Engine::Collider& other) {
-    if (!_active || !IsHoleTrigger(other)) return;
-    _inHeloTime = 0;
-    SetLayerRecursively(gameObject(), HoleLayers::OutHole());
-    if (Engine::Rigidbody* body = _rigidbody.Get()) body->SetSleepThreshold(kRestingSleepThreshold);
+    if (!_active) return;
+    if (IsHoleTrigger(other)) {
+        _inHeloTime = 0;
+        SetLayerRecursively(gameObject(), HoleLayers::OutHole());
+        if (Engine::Rigidbody* body = _rigidbody.Get()) body->SetSleepThreshold(kRestingSleepThreshold);
+    }
+    // Out through the bottom of the volume, or the hole closed over it (its volume no longer on the
+    // hole's layer): it may fall on.
+    if (CheckDepth() && !_watching && gameObject().activeInHierarchy()) {
+        _watching = true;
+        StartRoutine(WatchFall());
+    }
 }
 
-void DropInHoleAble::FixedUpdate() {
+void DropInHoleAble::OnDisable() {
+    _watching = false;  // its routines stop with it
+}
+
+bool DropInHoleAble::CheckDepth() {
     Engine::Rigidbody* body = _rigidbody.Get();
-    if (!_active || !body || body->isKinematic() || body->IsSleeping()) return;
+    if (!_active || !body || body->isKinematic()) return false;
     const float y = body->position().y;
     if (!_dead && y <= kDeadHeight) OnDead();
-    if (y <= kSwitchOffHeight) OnActiveFalse();
+    if (y <= kSwitchOffHeight) {
+        OnActiveFalse();
+        return false;
+    }
+    // Below the ground, or still on the layer that passes through it (left on the rim of a hole that
+    // closed): it may fall on.
+    return y < 0 || gameObject().layer() == HoleLayers::InHole();
+}
+
+Engine::Routine DropInHoleAble::WatchFall() {
+    while (CheckDepth()) co_await Engine::NextFrame{};
+    _watching = false;
 }
 
 void DropInHoleAble::OnDead() {

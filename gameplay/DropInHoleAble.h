@@ -6,10 +6,15 @@
 // open hole's trigger volume ("InHole": it no longer meets the ground and drops through the opening)
 // → back to "OutHole" when it leaves the volume → dead once it has fallen to −3 (counted once, by the
 // kind) → switched off at −7.
+//
+// Only the hole's volume lets an object through the ground, so its depth is watched only there: every
+// step while inside the volume, and every frame after it left the volume while it may still fall. A
+// level's thousand resting objects cost nothing a step.
 #include <glm/glm.hpp>
 
 #include "gameplay/Entity.h"
 #include "platform/engine/object/Object.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Engine {
 class Collider;
@@ -33,7 +38,7 @@ public:
     Engine::Rigidbody* Body() const;
 
     void Awake() final;
-    void FixedUpdate() override;
+    void OnDisable() override;
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerStay(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
@@ -57,6 +62,10 @@ protected:
 
 private:
     static bool IsHoleTrigger(const Engine::Collider& other);
+    // Dead at −3, switched off at −7; true while it may still fall (below the ground, or on "InHole").
+    bool CheckDepth();
+    Engine::Routine WatchFall();
+    bool _watching = false;  // a routine follows its fall outside the volume
 
     Engine::Ref<Engine::Rigidbody> _rigidbody;
 };

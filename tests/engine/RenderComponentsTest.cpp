@@ -9,6 +9,7 @@
 #include "platform/engine/io/Log.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/render/GroundOpening.h"
 #include "platform/engine/render/Light.h"
 #include "platform/engine/render/MeshFilter.h"
@@ -176,6 +177,31 @@ TEST_F(RenderComponents, WorldBoundsFollowTheTransform) {
     EXPECT_NEAR(b.extents.x, 0.5f, 1e-4f) << "turned a quarter: its depth lies along x";
     EXPECT_NEAR(b.extents.z, 1.0f, 1e-4f);
     EXPECT_NEAR(b.extents.y, 0.3f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+// The main camera is looked up among the enabled cameras, not by walking the scenes: it follows
+// enabling, activation and the tag.
+TEST_F(RenderComponents, TheMainCameraIsAnEnabledCameraTaggedSo) {
+    auto* first = GameObject::Create("First");
+    auto* firstCam = first->AddComponent<Camera>();
+    auto* other = GameObject::Create("Other");
+    auto* otherCam = other->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), nullptr) << "none tagged";
+    first->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), firstCam);
+    firstCam->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    other->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), otherCam);
+    other->SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr) << "an inactive object's camera does not count";
+    firstCam->SetEnabled(true);
+    EXPECT_EQ(Camera::main(), firstCam);
+    EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{firstCam});
 }
 
 }  // namespace

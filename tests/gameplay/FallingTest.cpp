@@ -83,6 +83,20 @@ TEST_F(Falling, LeavingTheVolumeRestsOnTheGroundAgain) {
     EXPECT_FALSE(ball.Dead());
 }
 
+// Left on the rim of a hole that closed, the object keeps the layer that passes through the ground;
+// once the hole drives away it falls, and is counted and switched off like any other.
+TEST_F(Falling, AnObjectLeftOnTheRimOfAClosedHoleIsCountedWhenItFalls) {
+    Collection& ball = Ball({1.45f, 0});  // overlapping the rim's edge
+    world.Frames(2, kFrame);
+    ASSERT_EQ(ball.gameObject().layer(), HoleLayers::InHole());
+    hole().CloseDoor(false);
+    world.Frames(2, kFrame);
+    mover().SetPosition(HoleAt() + glm::vec3(-6, 0, 0));
+    for (int i = 0; i < 180 && ball.gameObject().activeSelf(); ++i) world.Frame(kFrame);
+    EXPECT_TRUE(ball.Dead());
+    EXPECT_FALSE(ball.gameObject().activeSelf()) << "switched off below -7";
+}
+
 TEST_F(Falling, AnObjectTooWideForTheOpeningIsThrownOutAfterFourSeconds) {
     auto* go = Engine::GameObject::Create("Plate");  // a round plate 2.8 m across, wider than the opening
     go->transform().SetPosition(HoleAt() + glm::vec3(0, 0.06f, 0));

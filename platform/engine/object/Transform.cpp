@@ -95,17 +95,23 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 // [SECTION] local and world values
 // ===================================================================================================
 
+// A value set to what it already is changes nothing: the transform and what hangs below it stay
+// settled, so nothing that watches them (the physics, the renderer) does work for it.
 void Transform::SetLocalPosition(const glm::vec3& p) {
+    if (p == _localPosition) return;
     _localPosition = p;
     Invalidate();
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
-    _localRotation = glm::normalize(q);
+    const glm::quat n = glm::normalize(q);
+    if (n == _localRotation) return;
+    _localRotation = n;
     Invalidate();
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
+    if (s == _localScale) return;
     _localScale = s;
     Invalidate();
 }

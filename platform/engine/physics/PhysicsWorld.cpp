@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <map>
 #include <new>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
@@ -16,6 +19,7 @@
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/DynamicsWorld.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/PhysicsBody.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -44,8 +48,9 @@ const PhysicsBody* RideOf(const PhysicsBody& b) {
     return b.kind == Kind::Rigid ? &b : b.owner;
 }
 
+// A dynamic body, asleep and parked as a static one in Bullet or not.
 bool Moves(const PhysicsBody& b) {
-    return b.kind == Kind::Rigid && b.object && !b.rigid()->isStaticOrKinematicObject();
+    return b.kind == Kind::Rigid && b.object && b.rigidbody && !b.rigidbody->isKinematic();
 }
 
 // Pairs that can never matter are not made: parts of one body never meet; two things that never move
@@ -59,12 +64,25 @@ bool MayMeet(const PhysicsBody& a, const PhysicsBody& b) {
     return Moves(a) || Moves(b);
 }
 
+// A static collider or a sleeping body (trigger volumes never sleep): Bullet runs nothing between two
+// such objects.
+bool AtRest(const btCollisionObject& o) {
+    return !o.isKinematicObject() && !o.isActive();  // a kinematic body may be moved by hand at any time
+}
+
+// Pairs are made when bounding boxes begin to overlap, and Bullet walks every pair every step. Two
+// objects at rest make none: a level's resting collections would otherwise pair with the ground and
+// with one another and cost every step. Whatever wakes a body moves it, and a moving body's box is
+// tested afresh against everything, so the pairs it needs are made then.
 class PairFilter : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
             !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
             return false;
+        const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        if (AtRest(*o0) && AtRest(*o1)) return false;
         const PhysicsBody* a = BodyOf(p0);
         const PhysicsBody* b = BodyOf(p1);
         return !a || !b || MayMeet(*a, *b);
@@ -105,6 +123,19 @@ TriggerPair MakePair(Collider* x, Collider* y, uint32_t sx, uint32_t sy) {
     return {(static_cast<uint64_t>(sx) << 32) | sy, x, y};
 }
 
+// The inertia of a body per kilogram about its principal axes; a body without colliders counts as a
+// solid ball of radius 0.5 m.
+btVector3 UnitInertia(const btRigidBody& r, const btEmptyShape& empty) {
+    const btCollisionShape* shape = r.getCollisionShape();
+    if (shape == &empty) {
+        const float i = 0.4f * 0.25f;
+        return {i, i, i};
+    }
+    btVector3 inertia(0, 0, 0);
+    shape->calculateLocalInertia(1, inertia);
+    return inertia;
+}
+
 // Bullet damps v by (1 - damping)^dt; drag takes d·dt of the velocity away every step.
 float DragToDamping(float drag, float step) {
     if (drag <= 0 || step <= 0) return 0;
@@ -127,14 +158,59 @@ btTransform PoseOf(const Transform& t) {
 bool Near(const glm::vec3& a, const glm::vec3& b, float eps) {
     return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(eps)));
 }
+bool Near(const glm::vec4& a, const glm::vec4& b, float eps) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec4(eps)));
+}
 bool Near(const glm::quat& a, const glm::quat& b) {
     return std::abs(glm::dot(a, b)) > 1 - 1e-6f;
 }
 
+// Whether a body already stands at the pose, to within what single precision keeps of a round trip
+// through the transforms (a few units in the last place, so more far from the origin).
+bool Unmoved(const btRigidBody& r, const btTransform& pose) {
+    const btTransform& x = r.getWorldTransform();
+    const glm::vec3 p = ToGlm(pose.getOrigin());
+    const float reach = std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)});
+    if (!Near(ToGlm(x.getOrigin()), p, 1e-5f + 1e-6f * reach)) return false;
+    const glm::quat a = ToGlm(x.getRotation()), b = ToGlm(pose.getRotation());
+    constexpr float kTurn = 1e-6f;  // per component: about 2e-6 rad
+    return Near(glm::vec4(a.x, a.y, a.z, a.w), glm::vec4(b.x, b.y, b.z, b.w), kTurn) ||
+           Near(glm::vec4(a.x, a.y, a.z, a.w), -glm::vec4(b.x, b.y, b.z, b.w), kTurn);
+}
+
+// The corners of convex hulls by the points they were made from. Finding the corners is the costly part
+// of making a hull, and a level's collections of one kind, or a body whose scale is being tweened,
+// ask for the same points again and again; scaling a hull's corners gives the corners of the scaled
+// points.
+class HullCorners {
+public:
+    const std::vector<btVector3>& Of(const std::vector<glm::vec3>& points) {
+        auto it = _corners.find(points);
+        if (it != _corners.end()) return it->second;
+        btConvexHullShape hull;
+        for (const glm::vec3& p : points) hull.addPoint(ToBt(p), false);
+        hull.optimizeConvexHull();
+        std::vector<btVector3> corners(hull.getUnscaledPoints(),
+                                       hull.getUnscaledPoints() + hull.getNumPoints());
+        return _corners.emplace(points, std::move(corners)).first->second;
+    }
+
+private:
+    struct Less {
+        bool operator()(const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b) const {
+            return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                                [](const glm::vec3& x, const glm::vec3& y) {
+                                                    return std::tie(x.x, x.y, x.z) < std::tie(y.x, y.y, y.z);
+                                                });
+        }
+    };
+    std::map<std::vector<glm::vec3>, std::vector<btVector3>, Less> _corners;
+};
+
 // A Bullet shape for a collider at the given scale; `offset` is the collider's centre in its object's
 // axes, scaled. Null for a shape that cannot be made (a hull without points).
-std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::vec3& scale,
-                                            glm::vec3& offset) {
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::vec3& scale, glm::vec3& offset,
+                                            HullCorners& corners) {
     const glm::vec3 a = glm::abs(scale);
     constexpr float kTiny = 1e-4f;  // metres; Bullet misbehaves with degenerate shapes
     offset = s.center * scale;
@@ -160,9 +236,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::v
         case ColliderShape::Kind::ConvexHull: {
             if (!s.points || s.points->empty()) return nullptr;
             auto hull = std::make_unique<btConvexHullShape>();
-            for (const glm::vec3& p : *s.points) hull->addPoint(ToBt(p * scale), false);
+            for (const btVector3& p : corners.Of(*s.points)) hull->addPoint(p * ToBt(scale), false);
             hull->recalcLocalAabb();
-            hull->optimizeConvexHull();
             // The margin of a hull lies outside its points: keep it small so objects rest on the mesh.
             hull->setMargin(0.01f);
             return hull;
@@ -249,16 +324,19 @@ struct PhysicsWorld::Impl {
     btGhostPairCallback ghostPairs;
     PairFilter filter;
     btEmptyShape empty;  // the shape of a rigid body without colliders
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     BulletObjectPool pool;  // before the bodies, which give their objects back to it
+    HullCorners hulls;
 
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in order of creation
     std::vector<PhysicsBody*> queue;                   // to build, rebuild or remove before the next step
     std::vector<PhysicsBody*> moved;                   // dynamic bodies Bullet moved in the last step
-    std::vector<PhysicsBody*> kinematicMoves;          // kinematic bodies sent on by MovePosition
-    std::vector<PhysicsBody*> awakeKinematic;          // kinematic bodies Bullet is not putting to sleep
-    std::vector<PhysicsBody*> triggers;                // in order of creation
-    std::vector<TriggerPair> pairs;                    // trigger contacts of the last step, by key
+    double bulletSeconds = 0;                          // real time inside Bullet's steps
+    int64_t steps = 0;
+    std::vector<PhysicsBody*> kinematicMoves;               // kinematic bodies sent on by MovePosition
+    std::vector<PhysicsBody*> awakeKinematic;               // kinematic bodies Bullet is not putting to sleep
+    std::vector<PhysicsBody*> triggers;                     // in order of creation
+    std::vector<TriggerPair> pairs;                         // trigger contacts of the last step, by key
     btAlignedObjectArray<btPersistentManifold*> manifolds;  // scratch
     // Which bodies follow which transforms; only bodies whose transforms changed are visited.
     std::unordered_map<const Transform*, std::vector<PhysicsBody*>> watchers;
@@ -404,6 +482,34 @@ int PhysicsWorld::objectCount() const {
 
 int PhysicsWorld::triggerContactCount() const {
     return static_cast<int>(_impl->pairs.size());
+}
+
+const btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() const {
+    return _impl->world;
+}
+
+int64_t PhysicsWorld::stepCount() const {
+    return _impl->steps;
+}
+
+double PhysicsWorld::bulletSeconds() const {
+    return _impl->bulletSeconds;
+}
+
+PhysicsWorld::Census PhysicsWorld::TakeCensus() const {
+    Census c;
+    auto& objects = _impl->world.getCollisionObjectArray();
+    c.objects = objects.size();
+    for (int i = 0; i < objects.size(); ++i) {
+        const btRigidBody* r = btRigidBody::upcast(objects[i]);
+        if (!r || (r->isStaticObject() && !r->isKinematicObject() && !DynamicsWorld::IsParked(*r))) continue;
+        ++(r->isActive() ? c.awakeBodies : c.sleepingBodies);
+    }
+    c.pairs = _impl->world.getPairCache()->getNumOverlappingPairs();
+    c.manifolds = _impl->dispatcher.getNumManifolds();
+    for (int i = 0; i < c.manifolds; ++i)
+        c.contacts += _impl->dispatcher.getManifoldByIndexInternal(i)->getNumContacts();
+    return c;
 }
 
 // ===================================================================================================
@@ -568,6 +674,7 @@ void PhysicsWorld::Kill(PhysicsBody& body) {
 void PhysicsWorld::RigidbodySettingsChanged(Rigidbody& rb, bool kindChanged) {
     PhysicsBody* body = rb._body;
     if (!body || !body->object || body->dead) return;
+    if (kindChanged) _impl->world.Unpark(*body->rigid());  // a parked body is a moving one
     ApplySettings(*body);
     if (!kindChanged) return;
     btRigidBody* r = body->rigid();
@@ -582,7 +689,9 @@ void PhysicsWorld::RigidbodySettingsChanged(Rigidbody& rb, bool kindChanged) {
 }
 
 void PhysicsWorld::Wake(PhysicsBody& b) {
+    assert(!_impl->stepping && "bodies are woken between steps");
     btRigidBody* r = b.rigid();
+    _impl->world.Unpark(*r);
     r->activate(true);
     if (!r->isKinematicObject()) return;
     // Bullet never puts kinematic bodies outside its list of moving ones to sleep; this world does,
@@ -665,7 +774,21 @@ void PhysicsWorld::BuildCollider(PhysicsBody& b) {
     const Transform& t = c.transform();
     const glm::vec3 scale = t.lossyScale();
     glm::vec3 offset;
-    auto shape = MakeShape(c.shape(), scale, offset);
+    auto shape = MakeShape(c.shape(), scale, offset, _impl->hulls);
+    if (shape && b.owner == OwnerOf(b)) {
+        std::vector<std::unique_ptr<btCollisionShape>> one;
+        btCollisionShape* root = shape.get();
+        one.push_back(std::move(shape));
+        if (SwapShape(b, root, one)) {
+            b.scale = scale;
+            Unwatch(b);
+            Watch(b, t);
+            b.stamp = CleanStamp(t);
+            PlaceCollider(b);
+            return;
+        }
+        shape = std::move(one.front());
+    }
     if (b.inWorld) _impl->world.removeCollisionObject(b.object.get());
     b.inWorld = false;
     b.scale = scale;
@@ -673,7 +796,7 @@ void PhysicsWorld::BuildCollider(PhysicsBody& b) {
     Unwatch(b);
     Watch(b, t);
     b.stamp = CleanStamp(t);
-    b.owner = b.kind == Kind::Trigger && c.attachedRigidbody() ? c.attachedRigidbody()->_body : nullptr;
+    b.owner = OwnerOf(b);
     if (!shape) {
         b.shapes.clear();
         b.object.reset();
@@ -696,6 +819,31 @@ void PhysicsWorld::BuildCollider(PhysicsBody& b) {
     b.shapes.push_back(std::move(shape));
     PlaceCollider(b);
     AddToBullet(b);
+}
+
+PhysicsBody* PhysicsWorld::OwnerOf(const PhysicsBody& b) {
+    Rigidbody* rb = b.collider->attachedRigidbody();
+    return b.kind == Kind::Trigger && rb ? rb->_body : nullptr;
+}
+
+bool PhysicsWorld::SwapShape(PhysicsBody& b, btCollisionShape* root,
+                             std::vector<std::unique_ptr<btCollisionShape>>& shapes) {
+    // A new shape of the same simple kind (a scale that changed) replaces the old one in place: taking
+    // a body out of Bullet and putting it back walks every pair of the world. Bullet's pairs keep
+    // working with a shape of the same kind; a compound keeps per-child state, so it is rebuilt.
+    if (!b.object || !b.inWorld || b.needsReAdd) return false;
+    const btBroadphaseProxy* proxy = b.object->getBroadphaseHandle();
+    const int layer = b.gameObject->layer();
+    if (!proxy || proxy->m_collisionFilterGroup != static_cast<int>(1u << layer) ||
+        proxy->m_collisionFilterMask != static_cast<int>(_matrix.MaskOf(layer)))
+        return false;  // its filter changes too: it goes back into Bullet anew
+    const btCollisionShape* old = b.object->getCollisionShape();
+    if (old == &_impl->empty || root == &_impl->empty || old->getShapeType() != root->getShapeType() ||
+        old->isCompound())
+        return false;
+    b.object->setCollisionShape(root);
+    b.shapes = std::move(shapes);  // the old shape goes only now that nothing points to it
+    return true;
 }
 
 void PhysicsWorld::PlaceCollider(PhysicsBody& b) {
@@ -732,7 +880,7 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
         PhysicsBody::Part part{c, CleanStamp(ct), bodyInv * (ct.position() - bodyPos),
                                glm::normalize(bodyInv * ct.rotation()), ct.lossyScale()};
         glm::vec3 offset;
-        auto shape = MakeShape(c->shape(), part.scale, offset);
+        auto shape = MakeShape(c->shape(), part.scale, offset, _impl->hulls);
         if (!shape) continue;
         placements.emplace_back(ToBt(part.rotation), ToBt(part.position + part.rotation * offset));
         shapes.push_back(std::move(shape));
@@ -752,6 +900,15 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
         shapes.push_back(std::move(compound));
     }
 
+    if (SwapShape(b, root, shapes)) {
+        if (movedByHand) {
+            b.object->setWorldTransform(PoseOf(bt));
+            b.object->setInterpolationWorldTransform(b.object->getWorldTransform());
+        }
+        ApplySettings(b);  // the inertia follows the shape
+        _impl->world.updateSingleAabb(b.object.get());
+        return;
+    }
     if (b.inWorld) _impl->world.removeRigidBody(b.rigid());
     b.inWorld = false;
     if (!b.object) {
@@ -809,9 +966,6 @@ void PhysicsWorld::ApplySettings(PhysicsBody& b) {
     const float step = Time::fixedDeltaTime();
     _impl->dampingStep = step;
     r->setDamping(DragToDamping(rb._drag, step), DragToDamping(rb._angularDrag, step));
-    // Energy per mass e = v²/2 at the threshold speed.
-    const float speed = std::sqrt(2 * std::max(0.f, rb._sleepThreshold));
-    r->setSleepingThresholds(speed, speed);
     const auto c = rb._constraints;
     using RC = RigidbodyConstraints;
     r->setLinearFactor(btVector3(HasAny(c, RC::FreezePositionX) ? 0 : 1,
@@ -821,8 +975,19 @@ void PhysicsWorld::ApplySettings(PhysicsBody& b) {
                                   HasAny(c, RC::FreezeRotationY) ? 0 : 1,
                                   HasAny(c, RC::FreezeRotationZ) ? 0 : 1));
     ApplyMass(b);
+    ApplySleep(b);
     ApplyContinuous(b);
     if (b.inWorld) ApplyGravity(b);
+}
+
+void PhysicsWorld::ApplySleep(PhysicsBody& b) {
+    // The threshold is kinetic energy per kilogram, e: e = v²/2 at the threshold speed, and
+    // e = ω²·(I/m)/2 at the threshold turn about the body's hardest axis. A small body turns fast for
+    // little energy: a coin rocking under a strong gravity must not count as moving.
+    const float e = std::max(0.f, b.rigidbody->_sleepThreshold);
+    const btVector3 unit = UnitInertia(*b.rigid(), _impl->empty);
+    const float perMass = std::max({unit.x(), unit.y(), unit.z(), 1e-4f});
+    b.rigid()->setSleepingThresholds(std::sqrt(2 * e), std::sqrt(2 * e / perMass));
 }
 
 void PhysicsWorld::ApplyMass(PhysicsBody& b) {
@@ -833,16 +998,11 @@ void PhysicsWorld::ApplyMass(PhysicsBody& b) {
         // sleeping kinematic body costs next to nothing.
         r->setMassProps(0, btVector3(0, 0, 0));
         r->setCollisionFlags(r->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    } else if (DynamicsWorld::IsParked(*r)) {
+        _impl->world.SetParkedMass(*r, rb._mass, UnitInertia(*r, _impl->empty) * rb._mass);
+        return;  // static in Bullet until it wakes
     } else {
-        btVector3 inertia(0, 0, 0);
-        const btCollisionShape* shape = r->getCollisionShape();
-        if (shape == &_impl->empty) {
-            const float i = 0.4f * rb._mass * 0.25f;  // a solid ball of radius 0.5
-            inertia.setValue(i, i, i);
-        } else {
-            shape->calculateLocalInertia(rb._mass, inertia);
-        }
-        r->setMassProps(rb._mass, inertia);
+        r->setMassProps(rb._mass, UnitInertia(*r, _impl->empty) * rb._mass);
         r->setCollisionFlags(r->getCollisionFlags() &
                              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
     }
@@ -889,7 +1049,10 @@ void PhysicsWorld::Step(float seconds) {
     Flush();
     SyncInputs();
     _impl->stepping = true;
+    const auto start = std::chrono::steady_clock::now();
     _impl->world.stepSimulation(seconds, 0, seconds);
+    ++_impl->steps;
+    _impl->bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     _impl->stepping = false;
     _impl->aabbsStale = true;
     WriteBack();
@@ -1017,6 +1180,15 @@ void PhysicsWorld::Teleport(PhysicsBody& b) {
     if (b.kind == Kind::Rigid) {
         btRigidBody* r = b.rigid();
         const btTransform pose = PoseOf(t);
+        if (Unmoved(*r, pose) &&
+            !std::count(_impl->kinematicMoves.begin(), _impl->kinematicMoves.end(), &b)) {
+            // Its transform changed and came back, or an ancestor's did without moving it: a sleeping
+            // body sleeps on.
+            b.stamp = CleanStamp(t);
+            for (auto& part : b.parts)
+                if (part.collider) part.stamp = CleanStamp(part.collider->transform());
+            return;
+        }
         r->setWorldTransform(pose);
         r->setInterpolationWorldTransform(pose);  // a teleport, not a motion: no velocity from it
         Wake(b);

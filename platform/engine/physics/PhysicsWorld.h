@@ -21,6 +21,9 @@
 #include "platform/engine/World.h"
 #include "platform/engine/physics/CollisionMatrix.h"
 
+class btCollisionShape;
+class btDiscreteDynamicsWorld;
+
 namespace Engine {
 
 class Collider;
@@ -57,6 +60,20 @@ public:
     // Bullet objects in the world (bodies, static colliders, trigger volumes), for tests and benchmarks.
     int objectCount() const;
     int triggerContactCount() const;
+    // What the last step worked on, and what the steps so far cost, for tests and benchmarks.
+    struct Census {
+        int objects = 0;
+        int awakeBodies = 0;     // rigid bodies Bullet simulates (not asleep)
+        int sleepingBodies = 0;  // rigid bodies asleep
+        int pairs = 0;           // broadphase pairs
+        int manifolds = 0;       // contact manifolds
+        int contacts = 0;        // contact points in them
+    };
+    Census TakeCensus() const;
+    int64_t stepCount() const;     // steps taken since the world began
+    double bulletSeconds() const;  // real time those steps spent inside Bullet
+    // Bullet's world itself, for benchmarks that rebuild it by hand.
+    const btDiscreteDynamicsWorld& bulletWorld() const;
 
     // --- called by the components ---
     void AddRigidbody(Rigidbody& rb);
@@ -90,9 +107,13 @@ private:
     void BuildRigid(PhysicsBody& b);
     void BuildCollider(PhysicsBody& b);
     void PlaceCollider(PhysicsBody& b);
+    bool SwapShape(PhysicsBody& b, btCollisionShape* root,
+                   std::vector<std::unique_ptr<btCollisionShape>>& shapes);
+    static PhysicsBody* OwnerOf(const PhysicsBody& b);  // the rigid body a trigger rides on
     void AddToBullet(PhysicsBody& b);
     void ApplySettings(PhysicsBody& b);
     void ApplyMass(PhysicsBody& b);
+    void ApplySleep(PhysicsBody& b);
     void ApplyGravity(PhysicsBody& b);
     void ApplyContinuous(PhysicsBody& b);
 

@@ -175,8 +175,8 @@ void Rigidbody::SetVelocity(const glm::vec3& v) {
     if (PhysicsBody* b = Live()) {
         btRigidBody* r = b->rigid();
         if (_isKinematic) return;  // a kinematic body's velocity is its motion
+        World::Current().Service<PhysicsWorld>().Wake(*b);
         r->setLinearVelocity(ToBt(Masked(v, r->getLinearFactor())));
-        r->activate(true);
         return;
     }
     _velocity = v;
@@ -191,8 +191,8 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
     if (PhysicsBody* b = Live()) {
         btRigidBody* r = b->rigid();
         if (_isKinematic) return;
+        World::Current().Service<PhysicsWorld>().Wake(*b);
         r->setAngularVelocity(ToBt(Masked(w, r->getAngularFactor())));
-        r->activate(true);
         return;
     }
     _angularVelocity = w;
@@ -242,8 +242,8 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     if (_isKinematic) return;
     PhysicsBody* b = Live();
     if (!b) return;
+    World::Current().Service<PhysicsWorld>().Wake(*b);
     btRigidBody* r = b->rigid();
-    r->activate(true);
     switch (mode) {
         case ForceMode::Force:
             r->applyCentralForce(ToBt(force));
@@ -264,8 +264,8 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
     if (_isKinematic) return;
     PhysicsBody* b = Live();
     if (!b) return;
+    World::Current().Service<PhysicsWorld>().Wake(*b);
     btRigidBody* r = b->rigid();
-    r->activate(true);
     const btVector3 t = ToBt(torque);
     // The world inertia turns an angular acceleration or velocity change into a torque or impulse.
     const btMatrix3x3 inertia = r->getInvInertiaTensorWorld().inverse();

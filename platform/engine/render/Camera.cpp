@@ -5,7 +5,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Screen.h"
+#include "platform/engine/World.h"
+#include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
+#include "platform/engine/render/RenderRegistry.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 
 namespace Engine {
@@ -28,16 +31,25 @@ const auto kCamera = RegisterComponent<Camera>("Camera")
                          .Field("rect", &Camera::rect);
 }  // namespace
 
+void Camera::OnEnable() {
+    World::Current().Service<RenderRegistry>().Add(*this);
+}
+
+void Camera::OnDisable() {
+    if (World::Exists()) World::Current().Service<RenderRegistry>().Remove(*this);
+}
+
 Camera* Camera::main() {
-    for (GameObject* go : GameObject::FindGameObjectsWithTag("MainCamera"))
-        if (auto* c = go->GetComponent<Camera>(); c && c->enabled()) return c;
+    if (!World::Exists()) return nullptr;
+    // Registered cameras are enabled on active objects; the tag is read now, as it may change.
+    for (Camera* c : World::Current().Service<RenderRegistry>().cameras())
+        if (c->gameObject().CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out;
-    for (Camera* c : GameObject::FindObjectsOfType<Camera>())
-        if (c->enabled()) out.push_back(c);
+    if (!World::Exists()) return {};
+    std::vector<Camera*> out = World::Current().Service<RenderRegistry>().cameras();
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;
 }

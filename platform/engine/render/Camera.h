@@ -33,9 +33,9 @@ public:
     uint32_t cullingMask = 0xFFFFFFFFu;
     glm::vec4 rect{0, 0, 1, 1};  // normalised viewport: x, y, width, height
 
-    // The first enabled camera tagged "MainCamera", or null.
+    // The first enabled camera tagged "MainCamera" (in the order they were enabled), or null.
     static Camera* main();
-    static std::vector<Camera*> allCameras();  // enabled ones, by depth
+    static std::vector<Camera*> allCameras();  // enabled ones, by depth, then in the order enabled
 
     float aspect() const;
     glm::mat4 projectionMatrix() const;     // OpenGL clip space
@@ -49,6 +49,9 @@ public:
     Ray ViewportPointToRay(const glm::vec2& viewport) const;
     int pixelWidth() const;
     int pixelHeight() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Engine

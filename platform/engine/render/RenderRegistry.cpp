@@ -45,5 +45,11 @@ void RenderRegistry::Add(GroundOpening& h) {
 void RenderRegistry::Remove(GroundOpening& h) {
     Erase(_openings, h);
 }
+void RenderRegistry::Add(Camera& c) {
+    AddOnce(_cameras, c);
+}
+void RenderRegistry::Remove(Camera& c) {
+    Erase(_cameras, c);
+}
 
 }  // namespace Engine

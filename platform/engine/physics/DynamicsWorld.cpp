@@ -1,0 +1,178 @@
+#include "platform/engine/physics/DynamicsWorld.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                             btConstraintSolver* solver, btCollisionConfiguration* config)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {
+    if (m_ownsIslandManager) {
+        m_islandManager->~btSimulationIslandManager();
+        btAlignedFree(m_islandManager);
+    }
+    m_islandManager = &_islands;
+    m_ownsIslandManager = false;
+}
+
+// ===================================================================================================
+// [SECTION] parking
+// ===================================================================================================
+
+void DynamicsWorld::Park(btRigidBody& body) {
+    int slot;
+    if (_free.empty()) {
+        slot = static_cast<int>(_parked.size());
+        _parked.push_back({});
+    } else {
+        slot = _free.back();
+        _free.pop_back();
+    }
+    const btVector3& inv = body.getInvInertiaDiagLocal();
+    _parked[static_cast<size_t>(slot)] = {1 / body.getInvMass(), btVector3(inv.x() > 0 ? 1 / inv.x() : 0,
+                                                                          inv.y() > 0 ? 1 / inv.y() : 0,
+                                                                          inv.z() > 0 ? 1 / inv.z() : 0)};
+    body.setUserIndex2(slot);
+    body.setMassProps(0, btVector3(0, 0, 0));  // marks it static
+    body.updateInertiaTensor();
+}
+
+void DynamicsWorld::Restore(btRigidBody& body) {
+    const int slot = body.getUserIndex2();
+    const Parked& p = _parked[static_cast<size_t>(slot)];
+    body.setMassProps(p.mass, p.inertia);
+    body.updateInertiaTensor();
+    body.setUserIndex2(-1);
+    _free.push_back(slot);
+    m_nonStaticRigidBodies.push_back(&body);
+}
+
+void DynamicsWorld::Unpark(btRigidBody& body) {
+    if (!IsParked(body)) return;
+    Restore(body);
+    body.activate(true);
+    AddPairs(body, false);
+}
+
+// Awake now, it pairs with what rests around it (the ground first); `dispatch`: within a step whose
+// contacts are already made, so the new pairs' contacts are made at once.
+void DynamicsWorld::AddPairs(btRigidBody& body, bool dispatch) {
+    struct Hits : btBroadphaseAabbCallback {
+        std::vector<btBroadphaseProxy*> proxies;
+        bool process(const btBroadphaseProxy* p) override {
+            proxies.push_back(const_cast<btBroadphaseProxy*>(p));
+            return true;
+        }
+    } hits;
+    btBroadphaseProxy* own = body.getBroadphaseHandle();
+    if (!own) return;
+    getBroadphase()->aabbTest(own->m_aabbMin, own->m_aabbMax, hits);
+    auto* dispatcher = static_cast<btCollisionDispatcher*>(getDispatcher());
+    for (btBroadphaseProxy* other : hits.proxies) {
+        if (other == own) continue;
+        btBroadphasePair* pair = getPairCache()->addOverlappingPair(own, other);
+        if (dispatch && pair && !pair->m_algorithm)
+            dispatcher->getNearCallback()(*pair, *dispatcher, getDispatchInfo());
+    }
+}
+
+// Pairs of two things at rest do nothing but cost a visit every step; after parking they go.
+void DynamicsWorld::DropRestingPairs() {
+    struct Resting : btOverlapCallback {
+        bool processOverlap(btBroadphasePair& pair) override {
+            auto atRest = [](const btBroadphaseProxy* p) {
+                const auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
+                return !o->isKinematicObject() && !o->isActive();
+            };
+            return atRest(pair.m_pProxy0) && atRest(pair.m_pProxy1);
+        }
+    } resting;
+    getPairCache()->processAllOverlappingPairs(&resting, getDispatcher());
+}
+
+void DynamicsWorld::SetParkedMass(btRigidBody& body, btScalar mass, const btVector3& inertia) {
+    if (IsParked(body)) _parked[static_cast<size_t>(body.getUserIndex2())] = {mass, inertia};
+}
+
+void DynamicsWorld::removeRigidBody(btRigidBody* body) {
+    if (IsParked(*body)) Restore(*body);  // goes as it was, asleep
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
+void DynamicsWorld::ParkTheSleeping() {
+    bool parked = false;
+    for (int i = m_nonStaticRigidBodies.size() - 1; i >= 0; --i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject() || body->getActivationState() != ISLAND_SLEEPING) continue;
+        m_nonStaticRigidBodies.swap(i, m_nonStaticRigidBodies.size() - 1);
+        m_nonStaticRigidBodies.pop_back();
+        Park(*body);
+        parked = true;
+    }
+    if (parked) DropRestingPairs();
+}
+
+void DynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
+    btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
+    ParkTheSleeping();
+}
+
+// Before the islands are made: a parked body that an awake, pushing body touches is woken, so the two
+// are solved together in this step. Manifolds are looked up by index: waking adds some.
+void DynamicsWorld::calculateSimulationIslands() {
+    btDispatcher* dispatcher = getDispatcher();
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        const btCollisionObject* pair[2] = {m->getBody0(), m->getBody1()};
+        for (int k = 0; k < 2; ++k) {
+            const btCollisionObject* parked = pair[k];
+            const btCollisionObject* other = pair[1 - k];
+            if (!IsParked(*parked) || IsParked(*other) || !other->isActive() || !other->hasContactResponse())
+                continue;
+            auto* body = const_cast<btRigidBody*>(btRigidBody::upcast(parked));
+            Restore(*body);
+            body->activate(true);
+            AddPairs(*body, true);  // its new contacts join this loop: what it touches wakes too
+        }
+    }
+    btDiscreteDynamicsWorld::calculateSimulationIslands();
+}
+
+// ===================================================================================================
+// [SECTION] the step
+// ===================================================================================================
+
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+        // Velocities are integrated by the solver; here only damping and the predicted placement.
+        body->applyDamping(timeStep);
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+}
+
+// Bullet's own numbering (static and kinematic objects have no island), then unions of bodies with
+// contact points between them only.
+void DynamicsWorld::ContactIslands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+    auto& objects = world->getCollisionObjectArray();
+    int index = 0;
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject* o = objects[i];
+        if (!o->isStaticOrKinematicObject()) o->setIslandTag(index++);
+        o->setCompanionId(-1);
+        o->setHitFraction(1);
+    }
+    initUnionFind(index);
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        const btCollisionObject* a = m->getBody0();
+        const btCollisionObject* b = m->getBody1();
+        if (a->mergesSimulationIslands() && b->mergesSimulationIslands())
+            getUnionFind().unite(a->getIslandTag(), b->getIslandTag());
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+// Internal to the physics module (and benchmarks that build worlds by hand): Bullet's discrete
+// dynamics world with changes that keep sleeping bodies cheap.
+//
+// Islands: Bullet joins two moving bodies into one island as soon as their bounding boxes overlap, and
+// wakes or puts to sleep a whole island at once. Boxes overlap well before bodies touch (a round coin's
+// square box reaches past its rim, and the broadphase pads the box of whatever moved), so collections
+// laid side by side with a gap between them made one island per heap: one coin the hole woke, or one
+// that kept rocking, kept the whole heap awake. Here only bodies with contact points between them share
+// an island, as touching bodies do.
+//
+// Parking: Bullet walks its moving bodies several times a step, asleep or not (predicting, integrating,
+// numbering islands, sorting them, checking for sleep). A moving body that falls asleep is therefore
+// parked: Bullet holds it as a static body, its mass and inertia kept aside, so a level's thousands of
+// resting collections cost next to nothing. It is unparked when something wakes it: by hand (Unpark),
+// or, within the step, by contact with an awake body that pushes (a kinematic one included). Two things
+// at rest keep no pair (the world's pair filter should refuse them too), so an unparked body is paired
+// at once with what rests around it.
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+#include <btBulletDynamicsCommon.h>
+
+namespace Engine {
+
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* config);
+
+    static bool IsParked(const btCollisionObject& o) { return o.getUserIndex2() >= 0; }
+    // Back among the moving bodies, awake; never while the world steps.
+    void Unpark(btRigidBody& body);
+    // The mass a parked body takes back when it wakes (settings changed while it was parked).
+    void SetParkedMass(btRigidBody& body, btScalar mass, const btVector3& inertia);
+    int parkedCount() const { return static_cast<int>(_parked.size() - _free.size()); }
+
+    void removeRigidBody(btRigidBody* body) override;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
+    void calculateSimulationIslands() override;
+    void internalSingleStepSimulation(btScalar timeStep) override;
+
+private:
+    class ContactIslands : public btSimulationIslandManager {
+    public:
+        void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+    };
+    struct Parked {
+        btScalar mass;
+        btVector3 inertia;
+    };
+
+    void Park(btRigidBody& body);
+    void Restore(btRigidBody& body);  // its mass back, among the moving bodies again
+    void AddPairs(btRigidBody& body, bool dispatch);
+    void DropRestingPairs();
+    void ParkTheSleeping();
+
+    ContactIslands _islands;
+    std::vector<Parked> _parked;  // by the body's user index 2
+    std::vector<int> _free;       // slots of _parked to reuse
+};
+
+}  // namespace Engine
