@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/scene/SceneManager.h"
 
 namespace {
 // The first scene: the framework object, the game settings and the UI camera; the game starts from it.
@@ -31,14 +32,6 @@ void GameStart::ApplyHostFacts(const Options& o) {
     if (o.language == "zh") Engine::Application::SetSystemLanguage(Engine::SystemLanguage::ChineseSimplified);
 }
 
-std::shared_ptr<Engine::AsyncOperation> GameStart::LoadLaunchScene() {
-    return Engine::SceneManager::LoadSceneAsync(kLaunchScene);
-}
-
-bool GameStart::LaunchSceneHealthy(const Engine::AsyncOperation& load, std::string& error) {
-    if (load.isDone && !load.succeeded) {
-        error = load.error;
-        return false;
-    }
-    return true;
+bool GameStart::LoadLaunchScene(std::string& error) {
+    return Engine::SceneManager::LoadScene(kLaunchScene, Engine::LoadSceneMode::Additive, &error).IsValid();
 }

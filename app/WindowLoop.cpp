@@ -101,7 +101,7 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
     // A screenshot run is silent; a played one uses the sound device when there is one.
     if (!screenshot) Framework::GameEntry::Sound().SetBackend(Audio::MixerSoundBackend::OpenOrSilence());
     world.RunLoadHooks();
-    auto load = GameStart::LoadLaunchScene();
+    if (!GameStart::LoadLaunchScene(error)) return Outcome::Failed;
 
     const int shotFrame = _o.atFrame > 0 ? _o.atFrame : stage ? stage->readyFrame : 1;
     const int frames = screenshot ? shotFrame : _o.frames;
@@ -118,7 +118,6 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
         const bool fixed = screenshot || script || stage;
         world.Frame(fixed ? kScreenshotFrameSeconds : std::min(real, kLongestFrameSeconds));
         played = i;
-        if (!GameStart::LaunchSceneHealthy(*load, error)) return Outcome::Failed;
         if (screenshot && i == frames)
             return WriteScreenshot(*renderer, _o.screenshot, i) ? Outcome::Finished : Outcome::Failed;
         window->Swap();

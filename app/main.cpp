@@ -63,26 +63,20 @@ int RunHeadless(const Options& o) {
         world.SetInputBackend(std::move(backend));
     }
     world.RunLoadHooks();
-    auto load = GameStart::LoadLaunchScene();
-    const int frames = o.frames >= 0 ? o.frames : script ? script->LastFrame() + kFramesAfterScript : 600;
     std::string error;
+    if (!GameStart::LoadLaunchScene(error)) {
+        std::fprintf(stderr, "hole: %s\n", error.c_str());
+        WriteReport(o, 0);
+        return 1;
+    }
+    const int frames = o.frames >= 0 ? o.frames : script ? script->LastFrame() + kFramesAfterScript : 600;
     int played = 0;
     for (int i = 1; i <= frames && !Engine::Application::quitRequested(); ++i) {
         if (script) script->Apply(i, *fingers);
         world.Frame(kFrameSeconds);
         played = i;
-        if (!GameStart::LaunchSceneHealthy(*load, error)) {
-            std::fprintf(stderr, "hole: %s\n", error.c_str());
-            WriteReport(o, played);
-            return 1;
-        }
     }
-    const bool reported = WriteReport(o, played);
-    if (!load->isDone) {
-        std::fprintf(stderr, "hole: the launch scene did not finish loading in %d frames\n", frames);
-        return 1;
-    }
-    return reported ? 0 : 1;
+    return WriteReport(o, played) ? 0 : 1;
 }
 
 int RunWindowed(const Options& o) {

@@ -8,6 +8,7 @@
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/scene/Assets.h"
 #include "platform/engine/scene/SceneSystem.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -158,10 +159,14 @@ GameObject* SceneBuild::BuildNode(const Work& w, int depth) {
     }
     GameObject* go = owned.get();
 
-    // Attached at once, so that paths into this subtree resolve.
+    // Attached at once, so that paths into this subtree resolve. A template was laid out on its own,
+    // against a root without a parent: its UI elements keep those anchored positions under this one.
     if (w.parent) {
-        go->_parent = w.parent;
-        w.parent->_children.push_back(std::move(owned));
+        auto attach = [&] {
+            go->_parent = w.parent;
+            w.parent->_children.push_back(std::move(owned));
+        };
+        templ ? RectTransform::KeepLayout(go->transform(), attach) : attach();
     } else {
         _roots.push_back(std::move(owned));
     }

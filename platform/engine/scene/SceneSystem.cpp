@@ -8,6 +8,7 @@
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/scene/SceneBuild.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -66,9 +67,13 @@ SceneData* SceneSystem::FindByName(const std::string& name) {
 GameObject* SceneSystem::Adopt(std::unique_ptr<GameObject> root, Transform* parent) {
     GameObject* go = root.get();
     if (parent) {
-        go->_parent = &parent->gameObject();
-        go->_sceneId = 0;
-        go->_parent->_children.push_back(std::move(root));
+        // Built on its own: its UI elements keep the anchored positions they had without a parent.
+        RectTransform::KeepLayout(go->transform(), [&] {
+            go->_parent = &parent->gameObject();
+            go->_sceneId = 0;
+            go->_parent->_children.push_back(std::move(root));
+            go->transform().Invalidate();
+        });
     } else {
         SceneData* s = Get(_active);
         go->_sceneId = s->id;
@@ -92,7 +97,7 @@ std::shared_ptr<AsyncOperation> SceneSystem::Load(const std::string& path, LoadS
     return _ops.back().op;
 }
 
-Scene SceneSystem::LoadNow(const std::string& path, LoadSceneMode mode) {
+Scene SceneSystem::LoadNow(const std::string& path, LoadSceneMode mode, std::string* errorOut) {
     Op op;
     op.op = std::make_shared<AsyncOperation>();
     op.op->path = path;
@@ -106,6 +111,7 @@ Scene SceneSystem::LoadNow(const std::string& path, LoadSceneMode mode) {
     }
     if (!error.empty()) {
         Log::Error("Scene '{0}' failed to load: {1}", path, error);
+        if (errorOut) *errorOut = error;
         op.op->Finish(false, error);
         return Scene();
     }
@@ -264,8 +270,8 @@ SceneSystem& Sys() {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& path, LoadSceneMode mode) {
     return Sys().Load(path, mode);
 }
-Scene SceneManager::LoadScene(const std::string& path, LoadSceneMode mode) {
-    return Sys().LoadNow(path, mode);
+Scene SceneManager::LoadScene(const std::string& path, LoadSceneMode mode, std::string* error) {
+    return Sys().LoadNow(path, mode, error);
 }
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& path) {
     SceneData* s = Sys().FindByPath(path);

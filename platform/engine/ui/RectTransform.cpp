@@ -66,6 +66,16 @@ void RectTransform::SetAnchoredPosition3D(const glm::vec3& p) {
     transform().SetLocalPosition({AnchorReference() + glm::vec2(p), p.z});
 }
 
+void RectTransform::KeepLayout(Transform& root, const std::function<void()>& change) {
+    std::vector<std::pair<RectTransform*, glm::vec2>> kept;
+    if (auto* rt = root.gameObject().GetComponent<RectTransform>()) {
+        kept.emplace_back(rt, rt->anchoredPosition());
+        CollectBelow(*rt, kept);
+    }
+    change();
+    for (auto& [rt, pos] : kept) rt->SetAnchoredPosition(pos);
+}
+
 template <class F>
 void RectTransform::ChangeLayout(F&& change) {
     const glm::vec2 own = anchoredPosition();

@@ -6,6 +6,7 @@
 // offset from the anchors' reference point) and the size delta (the size beyond what the anchors span).
 // Units are canvas units; a root canvas's unit is a screen pixel divided by its scale factor.
 #include <array>
+#include <functional>
 
 #include <glm/glm.hpp>
 
@@ -51,6 +52,10 @@ public:
     std::array<glm::vec3, 4> GetWorldCorners() const;
     // The parent's rect transform, or null (a root, or a parent that is not a UI element).
     RectTransform* parentRect() const;
+
+    // Runs `change` (a new parent, say) and puts every UI element at and below `root` back at the
+    // anchored position it had before, so a tree laid out on its own keeps its layout under a parent.
+    static void KeepLayout(Transform& root, const std::function<void()>& change);
 
 private:
     // Where the anchored position is measured from, in the parent's local space.
