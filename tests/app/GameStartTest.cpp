@@ -47,6 +47,8 @@ TEST(GameStart, TheFirstFrameShowsTheSplashInTheDeviceLanguageWithItsHealthNotic
             splash->transform().Find("splash_health")->gameObject().GetComponent<Engine::CanvasGroup>();
         EXPECT_EQ(health->alpha(), c.health) << c.tagline;
     }
+    Engine::Application::SetSystemLanguage(
+        Engine::SystemLanguage::English);  // a host fact: it outlives worlds
 }
 
 TEST(GameStart, ALaunchSceneThatCannotLoadSaysWhy) {
