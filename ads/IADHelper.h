@@ -1,5 +1,6 @@
 #pragma once
-// An older request interface of the providers; kept for the SDK's other games, unused here.
+// A request interface of the ad layer that no provider implements and nothing calls; the ad service's
+// own provider interface is ADHelperBase.
 #include <string>
 
 namespace KivGF {

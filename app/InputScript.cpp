@@ -9,7 +9,7 @@
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 bool ReadPoint(const Json& j, glm::vec2& out) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
@@ -33,11 +33,17 @@ std::unique_ptr<InputScript> InputScript::Load(const std::string& path, std::str
     std::stringstream text;
     text << in.rdbuf();
     const Json doc = Json::parse(text.str(), nullptr, false);
+    return FromJson(doc, path, error);
+}
+
+std::unique_ptr<InputScript> InputScript::FromJson(const Json& doc, const std::string& path,
+                                                   std::string& error) {
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("events") || !doc["events"].is_array()) {
         error = path + ": an input script is a JSON object with a list \"events\"";
         return nullptr;
     }
     auto script = std::unique_ptr<InputScript>(new InputScript());
+    script->_pixels = doc.value("pixels", false);
     int index = 0;
     for (const Json& e : doc["events"]) {
         const std::string where = path + ": event " + std::to_string(index++);
@@ -54,6 +60,8 @@ std::unique_ptr<InputScript> InputScript::Load(const std::string& path, std::str
             script->Add(frame, {Step::Kind::Move, finger, p});
         } else if (e.contains("up")) {
             script->Add(frame, {Step::Kind::Up, finger});
+        } else if (e.contains("cancel")) {
+            script->Add(frame, {Step::Kind::Cancel, finger});
         } else if (e.contains("key") && e["key"].is_string()) {
             const Engine::KeyCode key = Engine::KeyCodeFromName(e["key"].get<std::string>());
             if (key == Engine::KeyCode::None) {
@@ -83,7 +91,7 @@ std::unique_ptr<InputScript> InputScript::Load(const std::string& path, std::str
             }
             script->Add(frame + frames + hold + 1, {Step::Kind::Up, finger});
         } else {
-            error = where + " is none of down, move, up, key or drag";
+            error = where + " is none of down, move, up, cancel, key or drag";
             return nullptr;
         }
     }
@@ -96,6 +104,7 @@ void InputScript::SetScale(glm::vec2 windowPoints, glm::vec2 screenPixels) {
 }
 
 glm::vec2 InputScript::ToScreen(glm::vec2 point) const {
+    if (_pixels) return point;
     const glm::vec2 scale = _screen / _window;
     return {point.x * scale.x, _screen.y - point.y * scale.y};  // the screen's origin is at the bottom
 }
@@ -113,6 +122,9 @@ void InputScript::Apply(int frame, Engine::ScriptedInput& input) const {
                 break;
             case Step::Kind::Up:
                 input.FingerUp(s.finger);
+                break;
+            case Step::Kind::Cancel:
+                input.FingerCancel(s.finger);
                 break;
             case Step::Kind::KeyPress:
                 input.Press(s.key);

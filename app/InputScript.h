@@ -12,15 +12,19 @@
 //       { "frame": 301, "key": "M", "press": false }
 //   ] }
 //
-// "finger" defaults to 0. A "drag" puts the finger down on its first point on "frame", moves it along
-// the points at an even pace over "frames" frames (60 unless given), holds it there as long as "hold"
-// says (frames, 0 unless given), then lifts it. Frames count from 1, the first frame the game runs.
+// "finger" defaults to 0; { "frame": 40, "finger": 0, "cancel": true } is the system taking a finger
+// away. With "pixels": true at the top, positions are screen pixels with the origin at the bottom left,
+// as the screen reports them, and are not scaled (recorded sessions are written so). A "drag" puts the finger
+// down on its first point on "frame", moves it along the points at an even pace over "frames" frames (60
+// unless given), holds it there as long as "hold" says (frames, 0 unless given), then lifts it. Frames count
+// from 1, the first frame the game runs.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 namespace Engine {
 class ScriptedInput;
@@ -31,6 +35,9 @@ class InputScript {
 public:
     // Null with a reason naming the file and the event when the file is missing or malformed.
     static std::unique_ptr<InputScript> Load(const std::string& path, std::string& error);
+    // The same from a parsed document; `where` names it in errors.
+    static std::unique_ptr<InputScript> FromJson(const nlohmann::ordered_json& doc, const std::string& where,
+                                                 std::string& error);
 
     // The points of the window the script was written for, and the screen's pixels they map to.
     void SetScale(glm::vec2 windowPoints, glm::vec2 screenPixels);
@@ -41,7 +48,7 @@ public:
 
 private:
     struct Step {
-        enum class Kind { Down, Move, Up, KeyPress, KeyRelease } kind;
+        enum class Kind { Down, Move, Up, Cancel, KeyPress, KeyRelease } kind;
         int finger = 0;
         glm::vec2 point{0.f};
         Engine::KeyCode key{};
@@ -52,4 +59,5 @@ private:
     std::map<int, std::vector<Step>> _steps;
     glm::vec2 _window{540, 960};
     glm::vec2 _screen{1080, 1920};
+    bool _pixels = false;  // positions are screen pixels already
 };

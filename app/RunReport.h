@@ -11,6 +11,7 @@
 //   moneyCredited     money bundles swallowed in this run
 //   collectedShare    the share of the current level's collections swallowed (0..1)
 //   entities          live entities per entity group
+// The session summary (--summary, SessionSummary.h) is this object with the levels and totals added.
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -7,9 +7,7 @@
 #include <cstdlib>
 
 #include "app/GameStart.h"
-#include "app/InputScript.h"
-#include "app/RunReport.h"
-#include "app/ScreenStage.h"
+#include "app/Session.h"
 #include "platform/audio/MixerSoundBackend.h"
 #include "platform/bridge/AdPlaceholders.h"
 #include "platform/engine/Application.h"
@@ -25,7 +23,6 @@
 
 namespace {
 
-constexpr double kScreenshotFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestFrameSeconds = 0.25;  // a stall (dragging the window, a breakpoint) is not played
 
 bool WriteScreenshot(const Render::GlRenderer& renderer, const std::string& file, int frame) {
@@ -40,13 +37,16 @@ bool WriteScreenshot(const Render::GlRenderer& renderer, const std::string& file
     return true;
 }
 
-// The ad placeholders drawn over the game take the mouse first, as a phone's ad screen takes the touch.
-std::unique_ptr<Render::SdlInput> InputUnderAds() {
+// The ad placeholders drawn over the game take the mouse first, as a phone's ad screen takes the touch;
+// the session records the presses they take.
+std::unique_ptr<Render::SdlInput> InputUnderAds(Session& session) {
     auto input = std::make_unique<Render::SdlInput>();
-    input->SetCover({[](glm::vec2 p) {
+    input->SetCover({[&session](glm::vec2 p) {
                          auto ads = Bridge::AdPlaceholders::Current();
                          const glm::vec2 screen(Engine::Screen::width(), Engine::Screen::height());
-                         return ads && ads->Press(p, screen);
+                         if (!ads || !ads->Press(p, screen)) return false;
+                         session.AdPressed(p);
+                         return true;
                      },
                      [] {
                          auto ads = Bridge::AdPlaceholders::Current();
@@ -65,10 +65,13 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
     wo.vsync = !screenshot;
     auto window = Render::Window::Open(wo, error);
     if (!window) return Outcome::NoWindow;
+    Options o = _o;
+    auto session = Session::Prepare(o, error);
+    if (!session) return Outcome::Failed;
 
-    Engine::World world(GameStart::WorldOptionsFor(_o, window->drawableSize().x, window->drawableSize().y));
+    Engine::World world(GameStart::WorldOptionsFor(o, window->drawableSize().x, window->drawableSize().y));
     Engine::Log::OpenFile(world.dataDir() / "hole.log");
-    GameStart::ApplyHostFacts(_o);
+    GameStart::ApplyHostFacts(o);
     Engine::Log::Info("Window {0}x{1}: {2}", window->drawableSize().x, window->drawableSize().y,
                       window->description());
     auto renderer = Render::GlRenderer::Create(window->gl(), error);
@@ -77,51 +80,40 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
         return Outcome::Failed;
     }
     renderer->Attach(world);
-    // A scripted run plays its script instead of the mouse, the same way it plays headless.
-    std::unique_ptr<InputScript> script;
-    Engine::ScriptedInput* fingers = nullptr;
-    const ScreenStage* stage = _o.show.empty() ? nullptr : ScreenStages::Find(_o.show);
-    ScreenStageContext staging;
-    staging.screen = glm::vec2(window->drawableSize());
-    if (stage) {
-        auto backend = std::make_unique<Engine::ScriptedInput>();
-        staging.fingers = backend.get();
-        world.SetInputBackend(std::move(backend));
-    } else if (!_o.input.empty()) {
-        script = InputScript::Load(_o.input, error);
-        if (!script) return Outcome::Failed;
-        script->SetScale({static_cast<float>(_o.windowWidth), static_cast<float>(_o.windowHeight)},
-                         glm::vec2(window->drawableSize()));
-        auto backend = std::make_unique<Engine::ScriptedInput>();
-        fingers = backend.get();
-        world.SetInputBackend(std::move(backend));
-    } else {
-        world.SetInputBackend(InputUnderAds());
-    }
+    // A script, a replay or the automatic player gives the fingers instead of the mouse, the same way
+    // as headless.
+    world.SetInputBackend(
+        session->MakeInput(InputUnderAds(*session), glm::vec2(window->drawableSize()),
+                           {static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)}));
     // A screenshot run is silent; a played one uses the sound device when there is one.
     if (!screenshot) Framework::GameEntry::Sound().SetBackend(Audio::MixerSoundBackend::OpenOrSilence());
     world.RunLoadHooks();
     if (!GameStart::LoadLaunchScene(error)) return Outcome::Failed;
 
-    const int shotFrame = _o.atFrame > 0 ? _o.atFrame : stage ? stage->readyFrame : 1;
-    const int frames = screenshot ? shotFrame : _o.frames;
+    const int shotFrame = o.atFrame > 0 ? o.atFrame : session->StageReadyFrame();
+    const int frames = screenshot ? shotFrame : session->FrameLimit(false);
     int played = 0;
     Uint64 last = SDL_GetPerformanceCounter();
+    const Uint64 start = last;
     for (int i = 1; (frames < 0 || i <= frames) && !Engine::Application::quitRequested(); ++i) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real =
             static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
-        if (script) script->Apply(i, *fingers);
-        if (stage) stage->step(i, staging);
-        // A scripted run keeps the fixed frame time, so it plays the same as headless.
-        const bool fixed = screenshot || script || stage;
-        world.Frame(fixed ? kScreenshotFrameSeconds : std::min(real, kLongestFrameSeconds));
+        // A screenshot keeps the fixed frame time, so it shows the same frame as headless.
+        const double seconds = screenshot ? Session::kFixedFrameSeconds
+                                          : session->FrameSeconds(i, std::min(real, kLongestFrameSeconds));
+        session->BeforeFrame(i, seconds);
+        world.Frame(seconds);
+        session->AfterFrame(i);
         played = i;
         if (screenshot && i == frames)
-            return WriteScreenshot(*renderer, _o.screenshot, i) ? Outcome::Finished : Outcome::Failed;
+            return WriteScreenshot(*renderer, o.screenshot, i) ? Outcome::Finished : Outcome::Failed;
         window->Swap();
+        if (session->Done()) break;
     }
-    if (!_o.report.empty() && !RunReport::Write(_o.report, played, error)) return Outcome::Failed;
-    return Outcome::Finished;
+    const double wall = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                        static_cast<double>(SDL_GetPerformanceFrequency());
+    if (!session->Finish(played, wall, error)) return Outcome::Failed;
+    return session->ExitStatus() == 0 ? Outcome::Finished : Outcome::Stopped;
 }

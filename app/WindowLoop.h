@@ -9,11 +9,12 @@
 
 class WindowLoop {
 public:
-    enum class Outcome { Finished, Failed, NoWindow };
+    enum class Outcome { Finished, Failed, NoWindow, Stopped };
 
     explicit WindowLoop(const Options& options) : _o(options) {}
     // Plays until the window closes, the frames run out or the screenshot is written. NoWindow (with
-    // the reason in `error`) means nothing ran and the caller may go on headless.
+    // the reason in `error`) means nothing ran and the caller may go on headless; Stopped, that the
+    // automatic player gave up (it said why).
     Outcome Run(std::string& error);
 
 private:

@@ -8,21 +8,18 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GameStart.h"
-#include "app/InputScript.h"
+#include "app/HeadlessLoop.h"
 #include "app/Options.h"
-#include "app/RunReport.h"
 #include "app/ScreenStage.h"
+#include "app/Session.h"
 #include "app/WindowLoop.h"
 #include "flow/AssetValidator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
-#include "platform/engine/input/Input.h"
 #include "platform/engine/io/Log.h"
 #include "platform/render/FrameRenderer.h"
 
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
@@ -30,53 +27,17 @@ bool HasDisplay() {
     return false;
 }
 
-// Frames a scripted run goes on after the script's last event, so its effects play out.
-constexpr int kFramesAfterScript = 120;
-
-bool WriteReport(const Options& o, int frames) {
-    if (o.report.empty()) return true;
-    std::string error;
-    if (RunReport::Write(o.report, frames, error)) return true;
-    std::fprintf(stderr, "hole: %s\n", error.c_str());
-    return false;
-}
-
 int RunHeadless(const Options& o) {
-    Engine::World world(GameStart::WorldOptionsFor(o, 1080, 1920));
-    Engine::Log::OpenFile(world.dataDir() / "hole.log");
-    GameStart::ApplyHostFacts(o);
-    Render::NullRenderer renderer;
-    renderer.Attach(world);
-    std::unique_ptr<InputScript> script;
-    Engine::ScriptedInput* fingers = nullptr;
-    if (!o.input.empty()) {
-        std::string error;
-        script = InputScript::Load(o.input, error);
-        if (!script) {
-            std::fprintf(stderr, "hole: %s\n", error.c_str());
-            return 2;
-        }
-        script->SetScale({static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)},
-                         {1080, 1920});
-        auto backend = std::make_unique<Engine::ScriptedInput>();
-        fingers = backend.get();
-        world.SetInputBackend(std::move(backend));
-    }
-    world.RunLoadHooks();
+    HeadlessLoop loop(o);
     std::string error;
-    if (!GameStart::LoadLaunchScene(error)) {
+    Render::NullRenderer renderer;
+    if (!loop.Start(error, [&](Engine::World& world) { renderer.Attach(world); })) {
         std::fprintf(stderr, "hole: %s\n", error.c_str());
-        WriteReport(o, 0);
-        return 1;
+        return 2;
     }
-    const int frames = o.frames >= 0 ? o.frames : script ? script->LastFrame() + kFramesAfterScript : 600;
-    int played = 0;
-    for (int i = 1; i <= frames && !Engine::Application::quitRequested(); ++i) {
-        if (script) script->Apply(i, *fingers);
-        world.Frame(kFrameSeconds);
-        played = i;
+    while (loop.Step()) {
     }
-    return WriteReport(o, played) ? 0 : 1;
+    return loop.Finish();
 }
 
 int RunWindowed(const Options& o) {
@@ -91,6 +52,8 @@ int RunWindowed(const Options& o) {
     switch (WindowLoop(o).Run(error)) {
         case WindowLoop::Outcome::Finished:
             return 0;
+        case WindowLoop::Outcome::Stopped:
+            return 1;
         case WindowLoop::Outcome::Failed:
             std::fprintf(stderr, "hole: %s\n", error.c_str());
             return 1;
@@ -148,7 +111,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", o.dataDir, "Folder for progress, settings and logs");
     app.add_option("--assets", o.assets, "The asset folder")->check(CLI::ExistingDirectory);
     app.add_option("--log-level", o.logLevel, "debug, info, warning, error or none");
-    app.add_option("--seed", o.seed, "Seed of the random sources");
+    auto* seed = app.add_option("--seed", o.seed, "Seed of the random sources");
     auto* shot =
         app.add_option("--screenshot", o.screenshot, "Write a PNG of one frame and exit (no display needed)")
             ->excludes(headless)
@@ -159,9 +122,25 @@ int main(int argc, char** argv) {
         ->needs(shot);
     app.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)")
         ->excludes(headless);
-    app.add_option("--input", o.input, "Play a scripted input file: fingers and keys by frame (see README)")
-        ->check(CLI::ExistingFile);
+    auto* input = app.add_option("--input", o.input,
+                                 "Play a scripted input file: fingers and keys by frame (see README)")
+                      ->check(CLI::ExistingFile);
     app.add_option("--report", o.report, "At exit, write where the run stands as JSON to this file");
+    auto* autoplay =
+        app.add_flag("--autoplay", o.autoplay,
+                     "The automatic player plays (headless: one level unless --levels says more)");
+    app.add_option("--levels", o.levels, "With --autoplay: stop once this many levels are finished")
+        ->check(CLI::PositiveNumber)
+        ->needs(autoplay);
+    app.add_option("--summary", o.summary, "At exit, write the session level by level as JSON to this file");
+    auto* record =
+        app.add_option("--record", o.record, "Write the session's input, seed and start data to this file");
+    auto* replay = app.add_option("--replay", o.replay, "Play back a recorded session (see --record)")
+                       ->check(CLI::ExistingFile)
+                       ->excludes(autoplay)
+                       ->excludes(record)
+                       ->excludes(seed);
+    input->excludes(replay)->excludes(autoplay);
     std::string stages;
     for (const std::string& n : ScreenStages::Names()) stages += (stages.empty() ? "" : ", ") + n;
     app.add_option("--show", o.show, "Steer to a screen for a screenshot: " + stages)

@@ -1,6 +1,7 @@
 #include "controller/GameBase.h"
 
 #include "platform/engine/io/Log.h"
+#include "platform/framework/EventSubscription.h"
 #include "platform/framework/ShowEntityFailureEventArgs.h"
 #include "platform/framework/ShowEntitySuccessEventArgs.h"
 

@@ -4,6 +4,7 @@
 // one mode there is.
 #include "controller/GameFinish.h"
 #include "platform/framework/EventPool.h"
+#include "platform/framework/EventSubscription.h"
 
 namespace Framework {
 class GameEventArgs;

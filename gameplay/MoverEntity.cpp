@@ -12,6 +12,7 @@
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/framework/EventSubscription.h"
 #include "platform/framework/GameEntry.h"
 
 namespace KivGF {

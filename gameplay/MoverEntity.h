@@ -9,6 +9,7 @@
 #include "platform/engine/object/Delegate.h"
 #include "platform/engine/object/Object.h"
 #include "platform/framework/EventPool.h"
+#include "platform/framework/EventSubscription.h"
 
 namespace Engine {
 class Rigidbody;

@@ -21,6 +21,7 @@
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/framework/EventSubscription.h"
 #include "platform/framework/GameEntry.h"
 
 namespace KivGF {

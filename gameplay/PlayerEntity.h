@@ -11,6 +11,7 @@
 #include "platform/engine/object/Object.h"
 #include "platform/engine/object/ScopedConnection.h"
 #include "platform/framework/EventPool.h"
+#include "platform/framework/EventSubscription.h"
 
 namespace Engine {
 class Transform;

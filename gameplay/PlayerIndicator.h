@@ -6,6 +6,7 @@
 #include "platform/engine/object/Object.h"
 #include "platform/engine/object/ScopedConnection.h"
 #include "platform/framework/EventPool.h"
+#include "platform/framework/EventSubscription.h"
 #include "platform/tween/Tweener.h"
 
 namespace Engine {

@@ -11,6 +11,7 @@
 #include "level/LevelSceneInfo.h"
 #include "platform/engine/object/Delegate.h"
 #include "platform/framework/EventPool.h"
+#include "platform/framework/EventSubscription.h"
 
 namespace KivGF {
 

@@ -61,25 +61,4 @@ private:
     std::deque<Queued> _queue;
 };
 
-// A subscription that takes itself out when it goes, so an owner that dies is never called back.
-class EventSubscription {
-public:
-    EventSubscription() = default;
-    // Subscribes `handler` to `id` in the current world's pool.
-    EventSubscription(int id, EventHandler handler);
-    ~EventSubscription() { Reset(); }
-    EventSubscription(EventSubscription&& other) noexcept;
-    EventSubscription& operator=(EventSubscription&& other) noexcept;
-    EventSubscription(const EventSubscription&) = delete;
-    EventSubscription& operator=(const EventSubscription&) = delete;
-
-    void Reset();
-    explicit operator bool() const { return _poolSerial != 0; }
-
-private:
-    int _id = 0;
-    EventHandler _handler;
-    uint64_t _poolSerial = 0;
-};
-
 }  // namespace Framework

@@ -42,7 +42,8 @@ TEST_F(DelegateLifetime, HandlerOfAGoneObjectIsSkippedAndDropsOut) {
     MulticastDelegate<int> list;
     Listener* a = Make("A");
     Listener* b = Make("B");
-    list.Add({a, &Listener::Hear});
+    const MulticastDelegate<int>::Handler hearA(a, &Listener::Hear);  // made while A lives
+    list.Add(hearA);
     list.Add({b, &Listener::Hear});
     list.Add([this](int v) { heard.push_back(-v); });
     const Delegate<int()> answer(a, &Listener::Answer);
@@ -52,11 +53,11 @@ TEST_F(DelegateLifetime, HandlerOfAGoneObjectIsSkippedAndDropsOut) {
     EXPECT_EQ(heard, (std::vector<int>{1, -1})) << "B and the lambda, not the gone A";
     EXPECT_EQ(list.Count(), 2u);
     EXPECT_TRUE(list.Contains({b, &Listener::Hear}));
-    EXPECT_FALSE(list.Contains({a, &Listener::Hear}));
+    EXPECT_FALSE(list.Contains(hearA));
     EXPECT_TRUE(answer.Expired());
     EXPECT_EQ(answer(), 0) << "a gone target gives the default value";
 
-    list.Add({a, &Listener::Hear});  // a handler of a gone object is not even added
+    list.Add(hearA);  // a handler of a gone object is not even added
     EXPECT_EQ(list.Count(), 2u);
     EXPECT_TRUE(list.Remove({b, &Listener::Hear})) << "a handler made anew still matches a live one";
     EXPECT_EQ(list.Count(), 1u);

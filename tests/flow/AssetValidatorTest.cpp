@@ -55,6 +55,12 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
             "null");  // a view unset
     Replace(g / "Scenes/Level/LevelBase.scene", "\"tag\": \"MainCamera\"",
             "\"tag\": \"Untagged\"");  // no main camera
+    Replace(g / "Scenes/Level/Level1.scene", "\"name\":\"CoinCopper (0)\"",
+            "\"name\":\"CoinCopper (0)\",\"overrides\":[{\"components\":[{\"type\":\"CollectionCoinCopper\","
+            "\"fields\":{\"_worth\":\"-5\",\"_weight\":0}}]}]");  // sells for nothing, weighs nothing
+    Replace(
+        g / "Scenes/Level/Level1.scene", "\"name\":\"SellPoint\"",
+        "\"name\":\"SellPoint\",\"overrides\":[{\"path\":\"MoneyStoack\",\"name\":\"Stack\"}]");  // no pile
     fs::remove(g / "Sounds/CollectB.wav");
     std::ofstream(g / "UI/UISounds/Click.wav") << "not a sound";
     const auto problems = Check(root);
@@ -93,7 +99,11 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
     EXPECT_TRUE(
         has("Assets/GameMain/DataTables/UISound.txt: row 101: Assets/GameMain/UI/UISounds/Click.wav: not a "
             "WAV file"));
-    EXPECT_EQ(problems.size(), 15u) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(
+        has("Level1.scene: Level/Collections/CoinCopper (0): the worth \"-5\" is no positive number"));
+    EXPECT_TRUE(has("Level1.scene: Level/Collections/CoinCopper (0): the weight 0 is below 1"));
+    EXPECT_TRUE(has("Level1.scene: Level/SellPoint: the sell point has no \"MoneyStoack\""));
+    EXPECT_EQ(problems.size(), 18u) << ::testing::PrintToString(problems);
 }
 
 TEST(AssetValidatorTest, EachProblemNamesItsFileOnce) {

@@ -9,6 +9,7 @@
 
 #include "framework/FrameworkFixture.h"
 #include "platform/engine/io/Log.h"
+#include "platform/framework/EventSubscription.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ReferencePool.h"
 

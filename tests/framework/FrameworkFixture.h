@@ -8,6 +8,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/framework/EventPool.h"
+#include "platform/framework/EventSubscription.h"
 #include "platform/framework/GameEntry.h"
 
 namespace FrameworkTest {

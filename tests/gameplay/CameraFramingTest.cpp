@@ -1,10 +1,13 @@
-// The shipped rig and views frame every shipped level: with the hole at its first size on the lane's
-// centre line, the lane's whole width is on screen at the hole's row and the hole sits in the lower
-// half, on the portrait reference, on a taller phone and in a landscape window, where the lane must
-// not shrink to a thin strip.
+// The shipped rig and views frame every shipped level: with the hole at the size it has when the level
+// begins on the lane's centre line, the lane's whole width is on screen at the hole's row and the hole
+// sits in the lower half, on the portrait reference, on a taller phone and in a landscape window, where
+// the lane must not shrink to a thin strip. Later levels are wider, and the player arrives there with a
+// larger hole that the camera pulls back for; the size is the one the level author's balance gives a
+// player who sold what each level before held.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +20,8 @@
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "tools/levelauthor/LevelBalance.h"
+#include "tools/levelauthor/LevelSet.h"
 
 namespace {
 
@@ -46,6 +51,25 @@ std::vector<FramingCase> Cases() {
     return out;
 }
 
+// The scale level of the hole as the level begins, by scene name; 0 for a scene without a recipe.
+int EnteringScaleLevel(const std::string& level, const GameSettingSo& settings) {
+    static const std::map<std::string, int> levels = [&] {
+        std::map<std::string, int> out;
+        const fs::path assets = HOLE_SOURCE_ASSETS;
+        Tools::LevelSet set;
+        std::string error;
+        float ring = 0;
+        if (!set.Load(assets.parent_path(), error) || !Tools::BalanceSheet::ReadOpening(assets, ring, error))
+            return out;
+        Tools::BalanceSheet sheet(settings, ring);
+        for (const auto& l : set.Levels())
+            out[l.name] = sheet.Add(l.name, l.made.tier, l.made.collections).before.scale;
+        return out;
+    }();
+    auto it = levels.find(level);
+    return it == levels.end() ? 0 : it->second;
+}
+
 class Framing : public ::testing::TestWithParam<FramingCase> {};
 
 TEST_P(Framing, LaneWidthAndHoleInView) {
@@ -62,7 +86,7 @@ TEST_P(Framing, LaneWidthAndHoleInView) {
     const float halfWidth = ground->transform().lossyScale().x / 2;
     const glm::vec3 middle = ground->transform().position();
 
-    // The hole's first size sets the distance rate, as the hole itself does when it is shown.
+    // The hole's size sets the distance rate, as the hole itself does when it is shown.
     const GameSettingSo* settings = GameSetting::SettingAsset();
     ASSERT_NE(settings, nullptr);
     auto* hole = &Engine::GameObject::Create("Mover")->transform();
@@ -70,7 +94,7 @@ TEST_P(Framing, LaneWidthAndHoleInView) {
     CameraFollower* follower = CameraFollower::Instance();
     follower->Target = hole;
     follower->SetTween(false);
-    follower->SetDistanceRate(Upgrade::ScaleValue(*settings, 0) *
+    follower->SetDistanceRate(Upgrade::ScaleValue(*settings, EnteringScaleLevel(c.level, *settings)) *
                               settings->CameraDistanceRateWhenScaleUpgrade);
     follower->ChangeToHomeView();
     world.Frame(1.0 / 60);

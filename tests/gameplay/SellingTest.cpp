@@ -4,6 +4,7 @@
 
 #include "gameplay/Collection.h"
 #include "gameplay/Collector.h"
+#include "gameplay/MoneyConvertUVAnim.h"
 #include "gameplay/MoneyConverter.h"
 #include "gameplay/MoneyEntity.h"
 #include "gameplay/MoneyEntityData.h"
@@ -11,6 +12,9 @@
 #include "gameplay/UserComponent.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "tests/gameplay/ShippedGame.h"
 
 namespace {
@@ -92,6 +96,24 @@ TEST_F(SellPoint, ACollectionWorth25BecomesOneBundleOf25OnTheFirstPileCellAfterT
     EXPECT_EQ(labels, 1) << "a floating money label";
     world.Frames(60, kFrame);
     EXPECT_TRUE(Bundles().empty()) << "a credited bundle goes back to the entity service";
+}
+
+TEST(BeltScroll, TheSecondMaterialsTextureOffsetRunsAtTwoUnitsASecond) {
+    Engine::World world;
+    auto* go = Engine::GameObject::Create("Belt");
+    go->AddComponent<Engine::MeshFilter>();
+    auto* mesh = go->AddComponent<Engine::MeshRenderer>();
+    auto belt = std::make_shared<Engine::Material>();
+    belt->mainTextureST = {1, 4, 0, 0.5f};
+    mesh->materials = {std::make_shared<Engine::Material>(), belt};
+    auto* anim = go->AddComponent<MoneyConvertUVAnim>();
+    world.Frames(30, 1.0 / 60);
+    EXPECT_NEAR(anim->UV().w, 0.5f - 1.f, 1e-4f);
+    Engine::MaterialPropertyBlock block;
+    mesh->GetPropertyBlock(block, 1);
+    EXPECT_NEAR(block.GetVector("_MainTex_ST").w, -0.5f, 1e-4f) << "on the second material only";
+    EXPECT_FLOAT_EQ(block.GetVector("_MainTex_ST").y, 4);
+    EXPECT_FLOAT_EQ(belt->mainTextureST.w, 0.5f) << "the shared material is left alone";
 }
 
 TEST(MoneyLabel, TheSellBoostRaisesOnlyTheAmountShown) {

@@ -13,6 +13,7 @@
 #include "level/DRLevel.h"
 #include "platform/engine/World.h"
 #include "platform/engine/io/Log.h"
+#include "platform/framework/EventSubscription.h"
 #include "platform/framework/GameEntry.h"
 #include "tests/framework/FrameworkFixture.h"
 

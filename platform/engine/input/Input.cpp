@@ -54,6 +54,11 @@ KeyCode KeyCodeFromName(std::string_view name) {
     return KeyCode::None;
 }
 
+std::string_view KeyCodeName(KeyCode key) {
+    const auto i = static_cast<size_t>(key);
+    return i < std::size(kKeyNames) ? kKeyNames[i] : kKeyNames[0];
+}
+
 // --- scripted backend ---
 
 void ScriptedInput::FingerDown(int fingerId, glm::vec2 position) {

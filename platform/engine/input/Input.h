@@ -79,6 +79,8 @@ enum class KeyCode : int {
 };
 // "A", "Space", "LeftArrow", ...; KeyCode::None for an unknown name.
 KeyCode KeyCodeFromName(std::string_view name);
+// The name KeyCodeFromName reads; "None" for None and for values out of range.
+std::string_view KeyCodeName(KeyCode key);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

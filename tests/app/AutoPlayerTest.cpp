@@ -1,0 +1,137 @@
+// The automatic player on the shipped game: it plays the first level through with nothing but a
+// finger, and says where it is stuck and why instead of spinning.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AutoPlayer.h"
+#include "app/HeadlessLoop.h"
+#include "tests/gameplay/ShippedGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+fs::path Fresh(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / ("hole-autoplay-test-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+struct Played {
+    int status = -1, frames = 0;
+    Json summary;
+};
+
+Played Autoplay(const std::string& name, int levels, int frameLimit) {
+    const fs::path dir = Fresh(name);
+    Options o;
+    o.headless = true;
+    o.autoplay = true;
+    o.levels = levels;
+    o.frames = frameLimit;
+    o.logLevel = "warning";
+    o.dataDir = (dir / "data").string();
+    o.summary = (dir / "summary.json").string();
+    HeadlessLoop loop(o);
+    std::string error;
+    EXPECT_TRUE(loop.Start(error)) << error;
+    while (loop.Step()) {
+    }
+    Played r;
+    r.status = loop.Finish();
+    r.frames = loop.played();
+    std::ifstream in(o.summary);
+    r.summary = Json::parse(in, nullptr, false);
+    return r;
+}
+
+// Whether a form template of the shipped assets has an object of that name or a component of that type.
+bool FormHas(const std::string& form, const std::string& what) {
+    std::ifstream in(fs::path(HOLE_SOURCE_ASSETS) / "GameMain/UI/UIForms" / (form + ".prefab"));
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    return text.find("\"" + what + "\"") != std::string::npos;
+}
+
+TEST(AutoPlayer, FinishesTheFirstLevelWithOneFingerWithinTwoMinutesOfPlay) {
+    const Played r = Autoplay("level1", 1, 7200);
+    ASSERT_TRUE(r.summary.is_object());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_LT(r.frames, 7200);
+    ASSERT_EQ(r.summary["levels"].size(), 1u);
+    const Json& l = r.summary["levels"][0];
+    EXPECT_TRUE(l["finished"].get<bool>());
+    EXPECT_GE(l["collectedShare"].get<double>(), 0.9);
+    EXPECT_GT(l["sold"]["total"].get<int>(), 0) << "it sold a full hole";
+    EXPECT_GT(l["moneyCredited"].get<int>(), 0) << "it drove over the money";
+    EXPECT_GE(l["hole"]["peakWeight"].get<int>(), l["hole"]["capacity"].get<int>()) << "the hole was full";
+    EXPECT_EQ(r.summary["shownLevelId"], 2) << "the crossing into level 2 is saved";
+    EXPECT_TRUE(r.summary["stopped"].is_null());
+}
+
+// The screens the player taps land one by one; each test waits for its screen.
+TEST(AutoPlayer, BuysUpgradesInTheUpgradeZone) {
+    if (!FormHas("HomeForm", "UpgradeView"))
+        GTEST_SKIP() << "pending: the home form has no upgrade panel yet";
+    const Played r = Autoplay("upgrades", 1, 7200);
+    const Json& u = r.summary["levels"][0]["upgrades"];
+    EXPECT_GT(u["total"].get<int>(), 0);
+    EXPECT_NE(r.summary["levels"][0]["gold"]["spent"], "0");
+}
+
+TEST(AutoPlayer, TakesTheBoostItemsOfTheFirstLevel) {
+    if (!FormHas("HomeForm", "IncreaseDialog"))
+        GTEST_SKIP() << "pending: the home form has no boost dialog yet";
+    const Played r = Autoplay("boosts", 1, 7200);
+    const Json& b = r.summary["levels"][0]["boosts"];
+    EXPECT_GT(b["Capacity"].get<int>() + b["Scale"].get<int>(), 0);
+}
+
+TEST(AutoPlayer, ContinuesFromTheSuccessFormIntoTheNextLevel) {
+    if (!FormHas("SuccessForm", "ButtonContinue"))
+        GTEST_SKIP() << "pending: the success form has no continue button yet";
+    const Played r = Autoplay("two", 2, 30000);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.summary["levelsFinished"], 2);
+    EXPECT_EQ(r.summary["shownLevelId"], 3);
+}
+
+class StuckPlayer : public ShippedGame::Fixture {};
+
+TEST_F(StuckPlayer, SaysWhereAndWhyThenStops) {
+    AutoPlayer player(*input, {1080, 1920}, {/*stallSeconds=*/2, /*giveUpSeconds=*/5});
+    std::vector<std::string> notes;
+    player.OnNote = [&](const std::string& text) { notes.push_back(text); };
+    for (int i = 0; i < 600 && ShippedGame::State() != KivGF::GameFsmState::GameFsmStatePlaying; ++i) {
+        player.BeforeFrame();
+        world.Frame(kFrame);
+    }
+    ASSERT_EQ(ShippedGame::State(), KivGF::GameFsmState::GameFsmStatePlaying)
+        << "its first touch starts play";
+    mover().SetStopMove(true);  // the joystick moves nothing now: no swallow, no sale, no gold
+    const glm::vec3 at = hole().transform().position();
+    for (int i = 0; i < 6 * 60 && !player.GaveUp(); ++i) {
+        player.BeforeFrame();
+        world.Frame(kFrame);
+    }
+    ASSERT_TRUE(player.GaveUp());
+    ASSERT_GE(notes.size(), 2u);
+    EXPECT_NE(notes.front().find("no progress for 2 s"), std::string::npos) << notes.front();
+    EXPECT_NE(notes.front().find("in Level1"), std::string::npos) << notes.front();
+    EXPECT_NE(notes.front().find(fmt::format("({:.1f}, {:.1f})", at.x, at.z)), std::string::npos)
+        << notes.front();
+    EXPECT_NE(player.GaveUpReason().find("no progress for 5 s"), std::string::npos) << player.GaveUpReason();
+    EXPECT_NE(player.GaveUpReason().find("while"), std::string::npos) << "and what it was doing";
+    for (int i = 0; i < 2; ++i) {  // the lifted finger's last report
+        player.BeforeFrame();
+        world.Frame(kFrame);
+    }
+    EXPECT_EQ(Engine::Input::touchCount(), 0) << "the finger is off the screen";
+}
+
+}  // namespace
