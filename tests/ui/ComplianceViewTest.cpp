@@ -9,11 +9,14 @@
 
 #include "platform/bridge/RavSDKPlugDesktop.h"
 #include "platform/engine/World.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/scene/SceneBuild.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "ui/RavHomeView.h"
 
 namespace {
@@ -146,6 +149,26 @@ TEST_F(Compliance, TheLonePrivacyAndAgreementButtonsOpenTheirPages) {
     lone->transform().Find("Agree")->gameObject().GetComponent<Engine::Button>()->onClick();
     EXPECT_EQ(Calls("jumpToPrivacyPolicyView"), 1);
     EXPECT_EQ(Calls("jumpToUserAgreementView"), 1);
+}
+
+// On the shipped splash, over the title and the bar, a finger on a link opens its page.
+TEST_F(Compliance, OnTheSplashAFingerOnALinkOpensItsPage) {
+    auto scripted = std::make_unique<Engine::ScriptedInput>();
+    Engine::ScriptedInput& finger = *scripted;
+    world.SetInputBackend(std::move(scripted));
+    world.RunLoadHooks();
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Assets/GameMain/Scenes/Launch.scene").IsValid());
+    world.Frame(kFrame);
+    for (auto [path, method] :
+         {std::pair{"SplashCanvas/Compliance/Links/Privacy", "jumpToPrivacyPolicyView"},
+          std::pair{"SplashCanvas/Compliance/Links/UserAgreement", "jumpToUserAgreementView"}}) {
+        auto c = Engine::GameObject::Find(path)->GetComponent<Engine::RectTransform>()->GetWorldCorners();
+        finger.FingerDown(0, glm::vec2(c[0] + c[2]) * 0.5f);
+        world.Frame(kFrame);
+        finger.FingerUp(0);
+        world.Frames(2, kFrame);
+        EXPECT_EQ(Calls(method), 1) << path;
+    }
 }
 
 }  // namespace
