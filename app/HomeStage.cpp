@@ -5,12 +5,12 @@
 namespace {
 
 const bool kHome =
-    ScreenStages::Register({"home", "the home form while playing: the level started, the hole moving", 190,
-                            [](int frame, ScreenStageContext& c) {
+    ScreenStages::Register({"home", "the home form while playing: the level started, the hole moving",
+                            kFirstTouchFrame + 40, [](int frame, ScreenStageContext& c) {
+                                const int t = frame - kFirstTouchFrame;
                                 const glm::vec2 thumb(c.screen.x * 0.5f, c.screen.y * 0.25f);
-                                if (frame == 150) c.fingers->FingerDown(0, thumb);
-                                if (frame > 150 && frame < 185)
-                                    c.fingers->FingerMove(0, thumb + glm::vec2(0, 60));
+                                if (t == 0) c.fingers->FingerDown(0, thumb);
+                                if (t > 0 && t < 35) c.fingers->FingerMove(0, thumb + glm::vec2(0, 60));
                             }});
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameStart.h"
+#include "app/ScreenStage.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
 #include "platform/engine/object/GameObject.h"
@@ -49,6 +50,19 @@ TEST(GameStart, TheFirstFrameShowsTheSplashInTheDeviceLanguageWithItsHealthNotic
     }
     Engine::Application::SetSystemLanguage(
         Engine::SystemLanguage::English);  // a host fact: it outlives worlds
+}
+
+// Screen stages touch the start screen from kFirstTouchFrame on: by then the splash, which takes every
+// touch while it is up, has gone.
+TEST(GameStart, TheSplashHasGoneBeforeTheStagesFirstTouch) {
+    Engine::World world(Shipped());
+    world.RunLoadHooks();
+    std::string error;
+    ASSERT_TRUE(GameStart::LoadLaunchScene(error)) << error;
+    int frame = 0;
+    while (KivGF::SplashView::TryInstance() && frame < kFirstTouchFrame) world.Frame(1.0 / 60), ++frame;
+    EXPECT_LT(frame, kFirstTouchFrame) << "the splash is still up at the stages' first touch";
+    EXPECT_GT(frame, 3 * 60) << "the splash stays while its bar runs to 90 %";
 }
 
 TEST(GameStart, ALaunchSceneThatCannotLoadSaysWhy) {
