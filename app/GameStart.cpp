@@ -2,13 +2,9 @@
 
 #include <cstdlib>
 
+#include "flow/GameLauncher.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/SceneManager.h"
-
-namespace {
-// The first scene: the framework object, the game settings and the UI camera; the game starts from it.
-constexpr const char* kLaunchScene = "Assets/GameMain/Scenes/Launch.scene";
-}  // namespace
 
 std::string GameStart::DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hole";
@@ -32,6 +28,16 @@ void GameStart::ApplyHostFacts(const Options& o) {
     if (o.language == "zh") Engine::Application::SetSystemLanguage(Engine::SystemLanguage::ChineseSimplified);
 }
 
-bool GameStart::LoadLaunchScene(std::string& error) {
-    return Engine::SceneManager::LoadScene(kLaunchScene, Engine::LoadSceneMode::Additive, &error).IsValid();
+bool GameStart::LoadLaunchScene() {
+    std::string error;
+    if (Engine::SceneManager::LoadScene(KivGF::GameLauncher::kLaunchScene, Engine::LoadSceneMode::Additive,
+                                        &error)
+            .IsValid())
+        return true;
+    if (Engine::Application::loadFailure().empty()) Engine::Application::FailLoad(error);
+    return false;
+}
+
+std::string GameStart::LoadFailure() {
+    return Engine::Application::loadFailure();
 }

@@ -13,8 +13,12 @@ public:
     // made.
     static void ApplyHostFacts(const Options& o);
     // Loads the launch scene at once, before the first frame, so that its splash is drawn from the first
-    // frame on and the start-up procedures begin in it. False, with the reason, when it cannot load.
-    static bool LoadLaunchScene(std::string& error);
+    // frame on and the start-up procedures begin in it. False when it cannot load: that is then the
+    // first load failure.
+    static bool LoadLaunchScene();
+    // The first load the game cannot go on without that failed, the launch scene's included; empty while
+    // none has.
+    static std::string LoadFailure();
 
 private:
     static std::string DefaultDataDir();

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "app/ExitCode.h"
 #include "app/GameStart.h"
+#include "app/QuitSignals.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/io/Log.h"
 
@@ -25,13 +27,15 @@ bool HeadlessLoop::Start(std::string& error, const std::function<void(Engine::Wo
         _session->MakeInput(nullptr, glm::vec2(screen),
                             {static_cast<float>(_o.windowWidth), static_cast<float>(_o.windowHeight)}));
     _world->RunLoadHooks();
-    _failed = !GameStart::LoadLaunchScene(_error);  // Finish says why
+    GameStart::LoadLaunchScene();  // a failure ends the first step
     _limit = _session->FrameLimit(true);
+    QuitSignals::Install();  // SIGTERM and SIGINT end the run as a quit does: saved, status 0
     _wallStart = std::chrono::steady_clock::now();
     return true;
 }
 
 bool HeadlessLoop::Step() {
+    if (_error = GameStart::LoadFailure(); !_error.empty()) _failed = true;
     if (_failed || (_limit >= 0 && _played >= _limit) || Engine::Application::quitRequested()) return false;
     const int i = _played + 1;
     const double seconds = _session->FrameSeconds(i, Session::kFixedFrameSeconds);
@@ -39,14 +43,23 @@ bool HeadlessLoop::Step() {
     _world->Frame(seconds);
     _session->AfterFrame(i);
     _played = i;
+    if (_error = GameStart::LoadFailure(); !_error.empty()) {
+        _failed = true;
+        return false;
+    }
+    if (QuitSignals::Received()) {
+        Engine::Log::Info("Quit signal: saving and ending the run.");
+        return false;  // the world's end saves what is unsaved
+    }
     return !_session->Done();
 }
 
 int HeadlessLoop::Finish() {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();
-    if (_failed) std::fprintf(stderr, "hole: %s\n", _error.c_str());
+    if (_failed) std::fprintf(stderr, "hole: cannot go on: %s\n", _error.c_str());
     std::string error;
     const bool written = _session->Finish(_played, wall, error);
     if (!written) std::fprintf(stderr, "hole: %s\n", error.c_str());
-    return _failed || !written ? 1 : _session->ExitStatus();
+    if (_failed) return Code(ExitCode::BrokenAsset);
+    return !written ? Code(ExitCode::Failed) : _session->ExitStatus();
 }

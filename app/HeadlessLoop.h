@@ -26,8 +26,9 @@ public:
     // Runs one frame; false once the run is over: the frames ran out, the session is done, the
     // application quit or the launch scene failed.
     bool Step();
-    // Writes what the session was asked to write; the exit status (0, 1 when something failed or the
-    // automatic player stopped). Errors go to stderr.
+    // Writes what the session was asked to write; the exit status (ExitCode: 0, 1 when something
+    // failed or the automatic player stopped, 3 when an asset the game needs did not load). Errors go
+    // to stderr.
     int Finish();
 
     Session& session() { return *_session; }
@@ -40,7 +41,7 @@ private:
     std::unique_ptr<Engine::World> _world;
     int _limit = -1;
     int _played = 0;
-    bool _failed = false;
+    bool _failed = false;  // an asset the game needs did not load
     std::string _error;
     std::chrono::steady_clock::time_point _wallStart;
 };

@@ -42,6 +42,10 @@ ReportJson RunReport::Build(int frames) {
         ++groups[e->EntityGroupName()];
     r["entities"] = ReportJson::object();
     for (auto& [name, count] : groups) r["entities"][name] = count;
+    const UserData& d = user.Data();
+    r["upgrades"] = {{"speed", {{"shown", d.UISpeedLevel}, {"logic", d.LogicSpeedLevel}}},
+                     {"scale", {{"shown", d.UIScaleLevel}, {"logic", d.LogicScaleLevel}}},
+                     {"capacity", {{"shown", d.UICapacityLevel}, {"logic", d.LogicCapacityLevel}}}};
     return r;
 }
 

@@ -11,6 +11,9 @@
 //   moneyCredited     money bundles swallowed in this run
 //   collectedShare    the share of the current level's collections swallowed (0..1)
 //   entities          live entities per entity group
+//   upgrades          { "speed", "scale", "capacity" }, each { "shown", "logic" }: the levels bought over
+//                     the whole game (the panel shows one more) and in the current level (they set the
+//                     hole's values and the prices)
 // The session summary (--summary, SessionSummary.h) is this object with the levels and totals added.
 #include <string>
 

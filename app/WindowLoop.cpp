@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "app/GameStart.h"
+#include "app/LoadFailureNotice.h"
+#include "app/SanitizerSupport.h"
 #include "app/Session.h"
 #include "platform/audio/MixerSoundBackend.h"
 #include "platform/bridge/AdPlaceholders.h"
@@ -88,13 +90,14 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
     // A screenshot run is silent; a played one uses the sound device when there is one.
     if (!screenshot) Framework::GameEntry::Sound().SetBackend(Audio::MixerSoundBackend::OpenOrSilence());
     world.RunLoadHooks();
-    if (!GameStart::LoadLaunchScene(error)) return Outcome::Failed;
+    GameStart::LoadLaunchScene();  // a failure is shown from the first frame's end on
 
     const int shotFrame = o.atFrame > 0 ? o.atFrame : session->StageReadyFrame();
-    const int frames = screenshot ? shotFrame : session->FrameLimit(false);
+    int frames = screenshot ? shotFrame : session->FrameLimit(false);
     int played = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const Uint64 start = last;
+    std::string failure;
     for (int i = 1; (frames < 0 || i <= frames) && !Engine::Application::quitRequested(); ++i) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real =
@@ -107,10 +110,24 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
         world.Frame(seconds);
         session->AfterFrame(i);
         played = i;
-        if (screenshot && i == frames)
-            return WriteScreenshot(*renderer, o.screenshot, i) ? Outcome::Finished : Outcome::Failed;
+        if (failure.empty() && !(failure = GameStart::LoadFailure()).empty()) {
+            LoadFailureNotice::Show(failure);  // drawn from the next frame on
+            if (screenshot) frames = std::max(frames, i + 1);
+        }
+        if (screenshot && i == frames) {
+            if (!WriteScreenshot(*renderer, o.screenshot, i)) {
+                SanitizerSupport::KeepLibrariesLoaded();
+                return Outcome::Failed;
+            }
+            break;
+        }
         window->Swap();
         if (session->Done()) break;
+    }
+    SanitizerSupport::KeepLibrariesLoaded();  // before the window takes the driver's modules down
+    if (!failure.empty()) {
+        error = failure;
+        return Outcome::LoadFailed;
     }
     const double wall = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                         static_cast<double>(SDL_GetPerformanceFrequency());

@@ -9,7 +9,10 @@
 
 class WindowLoop {
 public:
-    enum class Outcome { Finished, Failed, NoWindow, Stopped };
+    // Stopped: the session ended on a failure of its own (the automatic player stopped). LoadFailed: an asset
+    // the game needs did not load (the message in `error`); the window showed it until it was closed, or the
+    // screenshot shows it.
+    enum class Outcome { Finished, Failed, NoWindow, Stopped, LoadFailed };
 
     explicit WindowLoop(const Options& options) : _o(options) {}
     // Plays until the window closes, the frames run out or the screenshot is written. NoWindow (with

@@ -6,6 +6,7 @@
 
 #include "base/setting/GameSetting.h"
 #include "flow/BuiltinData.h"
+#include "flow/GameLauncher.h"
 #include "gameplay/Bridge.h"
 #include "gameplay/Collection.h"
 #include "gameplay/Collector.h"
@@ -21,8 +22,10 @@
 #include "level/DRLevel.h"
 #include "platform/engine/io/Text.h"
 #include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/LayerMask.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/Assets.h"
@@ -42,6 +45,8 @@ namespace KivGF {
 using Problems = std::vector<AssetValidator::Problem>;
 
 std::string AssetValidator::Problem::ToString() const {
+    // A text table's errors name their file with the line ("file:5: ...").
+    if (where.empty() && what.starts_with(file + ":")) return what;
     return file + ": " + (where.empty() ? "" : where + ": ") + what;
 }
 
@@ -365,10 +370,41 @@ void CheckBaseScene(Problems& out) {
     if (!main) out.push_back({path, joint->Path(), "no camera tagged \"MainCamera\" at the camera point"});
 }
 
+// The scene the game starts from, with the framework object.
+void CheckLaunchScene(Problems& out) {
+    Roots roots;
+    Build(GameLauncher::kLaunchScene, false, roots, out);
+}
+
+void CheckConfig(Problems& out) {
+    const std::string asset = AssetUtility::GetConfigAsset("DefaultConfig");
+    std::string text, error;
+    if (!Engine::Assets::ReadText(asset, text, error) || !GameEntry::Config().ParseData(text, error, asset))
+        out.push_back({asset, "", error});
+}
+
+// Physics and layers: lines of "file: what".
+void CheckProjectSettings(Problems& out) {
+    auto add = [&](const std::vector<std::string>& lines) {
+        for (const auto& line : lines) {
+            const size_t cut = line.find(": ");
+            if (cut == std::string::npos)
+                out.push_back({"ProjectSettings", "", line});
+            else
+                out.push_back({line.substr(0, cut), "", line.substr(cut + 2)});
+        }
+    };
+    add(Engine::LayerMask::SettingsProblems());
+    add(Engine::PhysicsWorld::SettingsProblems());
+}
+
 }  // namespace
 
 std::vector<AssetValidator::Problem> AssetValidator::Run() {
     Problems out;
+    CheckProjectSettings(out);
+    CheckLaunchScene(out);
+    CheckConfig(out);
     CheckTables(out);
     CheckUpgradeZone(out);
     CheckLevels(out);

@@ -1,5 +1,6 @@
 #pragma once
 // Checks the asset folder against what the game needs, so a designer's mistake is found before play:
+// the project settings (layers, physics) read; the launch scene builds; the default config reads;
 // the data tables parse and the level ids run from 0 without gaps; every level scene loads and has its
 // root "Level" with "Walls", a bridge with both ends, a born point, a sell point (its machine with the
 // four points the money travels by, its collector a trigger the hole's meets), an upgrade zone,

@@ -5,6 +5,7 @@
 #include "platform/engine/scene/Assets.h"
 #include "platform/framework/AssetUtility.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/json/JsonText.h"
 
 namespace KivGF {
 
@@ -22,8 +23,9 @@ void BuiltinData::InitBuildInfo() {
     }
     if (auto v = json->find("GameVersion"); v != json->end() && v->is_string())
         *g_version = v->get<std::string>();
-    if (auto v = json->find("InternalGameVersion"); v != json->end() && v->is_number_integer())
-        *g_internal = v->get<int>();
+    if (auto v = json->find("InternalGameVersion"); v != json->end() && !Json::ToInt32(*v, *g_internal))
+        Engine::Log::Warning("{0}: InternalGameVersion must be a whole number of the int range.",
+                             kBuildInfoAsset);
 }
 
 void BuiltinData::InitDefaultDictionary() {

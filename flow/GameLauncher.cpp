@@ -1,5 +1,7 @@
 #include "flow/GameLauncher.h"
 
+#include "flow/LoadGuard.h"
+
 #include "flow/procedures/ProcedureInitResources.h"
 #include "flow/procedures/ProcedureLaunch.h"
 #include "flow/procedures/ProcedureMain.h"
@@ -22,6 +24,7 @@ const auto kLauncher = Engine::RegisterComponent<GameLauncher>("GameLauncher")
 
 void GameLauncher::Start() {
     using Framework::GameEntry;
+    Engine::World::Current().Service<LoadGuard>();
     for (auto& name : EntityGroups) GameEntry::Entity().AddEntityGroup(name);
     if (Engine::Transform* canvas = UIFormInstanceRoot.Get()) GameEntry::UI().SetInstanceRoot(canvas);
     for (auto& g : UIGroups) GameEntry::UI().AddUIGroup(g.Name, g.Depth);

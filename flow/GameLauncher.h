@@ -17,6 +17,9 @@ struct UIGroupSetting {
 
 class GameLauncher : public Engine::Component {
 public:
+    // The first scene: the framework object, the game settings and the UI camera.
+    static constexpr const char* kLaunchScene = "Assets/GameMain/Scenes/Launch.scene";
+
     std::vector<std::string> EntityGroups{"Player", "Default", "Effect", "UIEntity"};
     std::vector<UIGroupSetting> UIGroups{{"Default", 0}};
     // The UI canvas the forms are drawn on; none keeps them under the framework's own object.

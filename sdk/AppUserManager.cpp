@@ -19,8 +19,9 @@ void AppUserManager::Awake() {
         {"onSwitchLoginSuccessCallback", &AppUserManager::onSwitchLoginSuccessCallback},
         {"onSwitchLoginFaildCallback", &AppUserManager::onSwitchLoginFaildCallback},
     };
-    for (auto [name, handler] : reports) {
-        auto relay = [this, handler](const std::string& data) { (this->*handler)(data); };
+    for (const auto& report : reports) {
+        const char* name = report.first;
+        auto relay = [this, handler = report.second](const std::string& data) { (this->*handler)(data); };
         RegisterMessage(name, relay);
         RegisterMessage(std::string(name) + "IOS", relay);
     }

@@ -95,15 +95,22 @@ std::string CashData::ToJsonText() const {
     return Json::Compact(json);
 }
 
-bool CashData::FromJsonText(std::string_view text, CashData& out) {
-    const auto json = Json::Parse(text);
-    if (json.is_discarded() || !json.is_object()) return false;
+bool CashData::FromJsonText(std::string_view text, CashData& out, std::string& reason) {
+    Json::Value json;
+    if (!Json::Read(text, json, reason, kLimits)) return false;
+    if (!json.is_object()) {
+        reason = "not a JSON object";
+        return false;
+    }
     CashData read;
     const bool ok = ReadMember(json, "GameIsplayed", read.GameIsplayed, ReadNames) &&
                     ReadMember(json, "lastGameName", read.lastGameName, ReadText) &&
                     ReadMember(json, "StartguideCount", read.StartguideCount, ReadCounters) &&
                     ReadMember(json, "CompleteguideCount", read.CompleteguideCount, ReadCounters);
-    if (!ok) return false;
+    if (!ok) {
+        reason = "a member has the wrong type";
+        return false;
+    }
     out = std::move(read);
     return true;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/json/JsonText.h"
+
 namespace RavSDK::CashData {
 
 struct GuideCashData {
@@ -32,8 +34,10 @@ public:
     std::string ToJsonText() const;
     // Reads a record from the file's text; members missing from the text keep their initial values, a
     // null `GameIsplayed` reads as an empty list. False, with `out` untouched, when the text is not JSON
-    // or does not fit the record (a member of the wrong type, a counter out of the int range).
-    static bool FromJsonText(std::string_view text, CashData& out);
+    // or does not fit the record (a member of the wrong type, a counter out of the int range), with the
+    // reason. The text is bounded by kLimits: a real cache holds a few game names and guide counters.
+    static bool FromJsonText(std::string_view text, CashData& out, std::string& reason);
+    static constexpr Json::Limits kLimits{1u << 20, 16};
 };
 
 }  // namespace RavSDK::CashData

@@ -20,6 +20,7 @@ namespace {
 struct CacheState {
     CashData data;
     std::string loadedPath;  // the file the record was last loaded from; empty before the first load
+    bool readOnly = false;   // that file exists but may not be read: it is not saved over
 };
 
 Engine::ProcessWide<CacheState> cache;
@@ -56,9 +57,18 @@ void CashDataUtility::ReadData() {
     cache->loadedPath = path;
     CashData read;
     Engine::DurableFile file(path);
-    auto loaded = file.Load([&read](const std::string& text) {
-        return CashData::FromJsonText(WithoutByteOrderMark(text), read);
-    });
+    auto loaded = file.Load(
+        [&read](const std::string& text, std::string& reason) {
+            return CashData::FromJsonText(WithoutByteOrderMark(text), read, reason);
+        },
+        CashData::kLimits.maxBytes);
+    cache->readOnly = loaded.source == Engine::DurableFile::Source::Denied;
+    if (cache->readOnly) {
+        // The stored counters may be good; saving the record in memory over them would lose them.
+        Engine::Log::Error("The SDK data cache '{0}' cannot be read ({1}); it is not saved in this run.",
+                           path, loaded.denied);
+        return;
+    }
     if (loaded.source != Engine::DurableFile::Source::None) {
         cache->data = std::move(read);
         Engine::Log::Info("读取SDK数据:{0}", WithoutByteOrderMark(loaded.text));
@@ -76,6 +86,7 @@ void CashDataUtility::ReadData() {
 bool CashDataUtility::SaveData() {
     EnsureLoaded();
     const std::string path = CashFilePath();
+    if (cache->readOnly) return false;
     Engine::Log::Info("{0}", path);
     const std::string text = cache->data.ToJsonText();
     Engine::Log::Info("缓存SDK数据:{0}", text);

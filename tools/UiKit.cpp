@@ -219,6 +219,56 @@ void PaintCapacity(Paint& p) {
     PaintToon(p, RoundBox({44, 44}, {116, 74}, 11), 44, 74, look);
 }
 
+// A note of music: two heads joined by a beam.
+void PaintMusic(Paint& p) {
+    const Sdf heads = Union(Ellipse({42, 96}, {17, 13}), Ellipse({92, 86}, {17, 13}));
+    const Sdf stems = Union(RoundBox({52, 30}, {62, 96}, 3), RoundBox({102, 20}, {112, 86}, 3));
+    const Sdf beam = Polygon({{52, 30}, {112, 20}, {112, 40}, {52, 50}});
+    PaintSymbol(p, Union(Union(heads, stems), beam), 20, 109);
+}
+
+// A loudspeaker with two waves.
+void PaintSound(Paint& p) {
+    const Sdf cone =
+        Union(RoundBox({16, 48}, {44, 80}, 5), Polygon({{36, 48}, {68, 22}, {68, 106}, {36, 80}}));
+    const glm::vec2 c(66, 64);
+    auto wave = [&](float r) {
+        const Sdf ring = Subtract(Circle(c, r + 5), Circle(c, r - 5));
+        return Intersect(ring, [=](glm::vec2 q) { return std::abs(q.y - c.y) - (q.x - c.x) * 1.1f; });
+    };
+    PaintSymbol(p, Union(Grow(cone, 2), Union(wave(24), wave(44))), 16, 112);
+}
+
+// A phone shaking: the phone upright, a pair of strokes either side.
+void PaintVibrate(Paint& p) {
+    const Sdf phone = Subtract(RoundBox({42, 16}, {86, 112}, 10), RoundBox({50, 28}, {78, 92}, 3));
+    auto zig = [](float x, float dir) {
+        return Union(
+            Capsule({x, 40}, {x + 8 * dir, 52}, 4.5f),
+            Union(Capsule({x + 8 * dir, 52}, {x, 64}, 4.5f), Capsule({x, 64}, {x + 8 * dir, 76}, 4.5f)));
+    };
+    const Sdf marks = Union(Union(zig(28, -1), zig(16, -1)), Union(zig(100, 1), zig(112, 1)));
+    PaintSymbol(p, Union(Union(phone, Circle({64, 102}, 4.5f)), marks), 16, 112);
+}
+
+// A circular arrow: start the level again.
+void PaintRestart(Paint& p) {
+    const glm::vec2 c(64, 66);
+    const Sdf ring = Subtract(Circle(c, 42), Circle(c, 26));
+    // The ring open at the upper right, where the arrow head points into the gap.
+    const Sdf gap = Polygon({c, {c.x + 60, c.y - 60}, {c.x + 60, c.y - 4}});
+    const Sdf head = Grow(Polygon({{c.x + 8, c.y - 60}, {c.x + 8, c.y - 8}, {c.x + 44, c.y - 34}}), 2);
+    PaintSymbol(p, Union(Subtract(ring, gap), Turn(head, c, -20)), 14, 110);
+}
+
+// A plain disc with a darker rim, for tinting: level badges, round backs of icons.
+void PaintDisc(Paint& p) {
+    const glm::vec2 c(48, 46);
+    p.Shadow(Circle(c, 42), WithAlpha(kShadow, 0.3f), {0, 4}, 3);
+    p.Fill(Circle(c, 42), Solid(Hex(0xC9D0DD)));
+    p.Fill(Circle(c, 37), Linear({0, c.y - 37}, kWhite, {0, c.y + 37}, Hex(0xEDF0F5)));
+}
+
 // A round badge: an outlined white rim around a coloured disc, a white symbol on it.
 void PaintBadge(Paint& p, const Tone& t, const Sdf& symbol, float top, float bottom) {
     const glm::vec2 c(80, 78);
@@ -376,6 +426,11 @@ const std::vector<UiKit::Sprite>& UiKit::Sprites() {
         s.push_back({"IconClose", 96, 96, {}, PaintClose});
         s.push_back({"IconVideo", 128, 128, {}, PaintVideo});
         s.push_back({"IconLock", 128, 128, {}, PaintLock});
+        s.push_back({"IconMusic", 128, 128, {}, PaintMusic});
+        s.push_back({"IconSound", 128, 128, {}, PaintSound});
+        s.push_back({"IconVibrate", 128, 128, {}, PaintVibrate});
+        s.push_back({"IconRestart", 128, 128, {}, PaintRestart});
+        s.push_back({"Disc", 96, 96, {}, PaintDisc});
         s.push_back({"UpgradeSpeed", 160, 160, {}, PaintSpeed});
         s.push_back({"UpgradeSize", 160, 160, {}, PaintSize});
         s.push_back({"UpgradeCapacity", 160, 160, {}, PaintCapacity});

@@ -1,9 +1,14 @@
 #pragma once
-// The form on screen while the player is in a level. It owns the joystick and starts play on the
-// first touch that is not on the UI while the flow waits for it.
+// The form on screen while the player is in a level: the level's number and progress, the gold
+// counter, the settings button, the joystick and its guide. It starts play on the first touch that is
+// not on the UI while the flow waits for it.
 #include "platform/engine/object/Object.h"
+#include "platform/engine/object/ScopedConnection.h"
 #include "ui/UGuiForm.h"
 
+namespace Engine {
+class Button;
+}
 namespace Touch {
 struct Finger;
 }
@@ -11,10 +16,19 @@ struct Finger;
 namespace KivGF {
 
 class Joystick;
+class JoystickControlGuideView;
+class LevelProgressBar;
 
 class HomeForm : public UGuiForm {
 public:
+    static constexpr int kClickSound = 101;  // a row of the UI sound table
+
     void ActiveJoystick(bool active);
+    void ActiveGuideView(bool active);
+    void OnSettingClick();
+
+    LevelProgressBar* LevelProgress() const;
+    JoystickControlGuideView* GuideView() const;
 
 protected:
     void OnInit(const Framework::UserDataPtr& userData) override;
@@ -24,8 +38,11 @@ protected:
 private:
     void OnFingerDown(const Touch::Finger& finger);
 
+    Engine::Ref<LevelProgressBar> _levelProgress;
     Engine::Ref<Joystick> _moveJoystick;
-    bool _listening = false;
+    Engine::Ref<JoystickControlGuideView> _guideView;
+    Engine::Ref<Engine::Button> _settingBtn;
+    Engine::ScopedConnection _fingerDown;  // while open
 };
 
 }  // namespace KivGF

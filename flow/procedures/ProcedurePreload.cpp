@@ -1,8 +1,10 @@
 #include "flow/procedures/ProcedurePreload.h"
 
 #include "base/setting/Constant.h"
+#include "flow/LoadGuard.h"
 #include "flow/procedures/ProcedureMain.h"
 #include "level/DRLevel.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/io/Log.h"
 #include "platform/framework/AssetUtility.h"
 #include "platform/framework/GameEntry.h"
@@ -21,12 +23,21 @@ using Framework::GameEntry;
 
 namespace {
 // The flow computes the next level as one of two neighbours, so it needs at least two rows; with fewer
-// it would wait forever for a next level to preload.
+// it would wait forever for a next level to preload. Levels are found by id, so a gap in the ids is a
+// level that never loads.
 bool CheckLevelTable(std::string& error) {
     const int rows = DRLevel::RowCount();
-    if (rows >= 2) return true;
-    error = Engine::Text::Format("The level table needs at least two rows, it has {0}.", rows);
-    return false;
+    if (rows < 2) {
+        error = Engine::Text::Format("The level table needs at least two rows, it has {0}.", rows);
+        return false;
+    }
+    for (int id = 0; id < rows; ++id) {
+        if (!DRLevel::AssetNameOf(id)) {
+            error = Engine::Text::Format("level ids must run from 0 without gaps; {0} is missing.", id);
+            return false;
+        }
+    }
+    return true;
 }
 }  // namespace
 
@@ -121,6 +132,7 @@ void ProcedurePreload::LoadFont(const std::string& name) {
                                                 const std::string& error, const auto&) {
         Engine::Log::Error("Can not load font '{0}' from '{1}' with error message '{2}'.", name, assetName,
                            error);
+        Engine::Application::FailLoad(LoadGuard::Named(assetName, error));
     };
     GameEntry::Resource().LoadAsset(asset, Constant::AssetPriority::FontAsset, std::move(callbacks), _token);
 }
@@ -150,6 +162,7 @@ void ProcedurePreload::OnLoadDataTableSuccess(const void*, const Framework::Game
     if (e.AssetName == AssetUtility::GetDataTableAsset("Level") && !CheckLevelTable(error)) {
         Engine::Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.",
                            NameOf(e.AssetName), e.AssetName, error);
+        Engine::Application::FailLoad(e.AssetName + ": " + error);
         return;  // the entry stays not loaded
     }
     _loadedFlag[e.AssetName] = true;

@@ -169,7 +169,7 @@ void RavSDKPlugDesktop::DefineUserServices() {
     Define("getABChannelId", "()", [this](const Args&) { return Value(_settings.abChannelId); });
     Define("getUnderAgeLimitLevelStatic", "()",
            [this](const Args&) { return Value(_settings.underAgeLimitLevel); });
-    Define("flushCurrentUserInfo", "(S)", [this](const Args& a) {
+    Define("flushCurrentUserInfo", "(S)", [](const Args& a) {
         Engine::Log::Info("RavSDKPlug: flushCurrentUserInfo {0}", Text(a, 0));
         return Value();
     });

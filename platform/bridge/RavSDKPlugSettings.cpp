@@ -1,5 +1,6 @@
 #include "platform/bridge/RavSDKPlugSettings.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -15,20 +16,23 @@ void Read(const Json::Value& j, const char* name, T& into, const std::filesystem
     auto it = j.find(name);
     if (it == j.end()) return;
     bool fits = false;
+    T value{};
     if constexpr (std::is_same_v<T, bool>) {
-        fits = it->is_boolean();
-    } else if constexpr (std::is_integral_v<T>) {
-        fits = it->is_number_integer();
+        fits = it->is_boolean() && (value = it->get<bool>(), true);
+    } else if constexpr (std::is_same_v<T, int>) {
+        fits = Json::ToInt32(*it, value);
     } else if constexpr (std::is_floating_point_v<T>) {
-        fits = it->is_number();
+        // Seconds of an ad: a finite time that a float holds.
+        fits = it->is_number() && std::fabs(it->get<double>()) <= 1e9 && (value = it->get<T>(), true);
     } else {
-        fits = it->is_string();
+        fits = it->is_string() && (value = it->get<std::string>(), true);
     }
     if (!fits) {
-        Engine::Log::Error("{0}: member \"{1}\" has the wrong type; its default stays.", file.string(), name);
+        Engine::Log::Error("{0}: member \"{1}\" has the wrong type or is out of range; its default stays.",
+                           file.string(), name);
         return;
     }
-    into = it->get<T>();
+    into = std::move(value);
 }
 
 }  // namespace
@@ -37,9 +41,28 @@ RavSDKPlugSettings RavSDKPlugSettings::Load(const std::filesystem::path& file) {
     RavSDKPlugSettings s;
     std::ifstream in(file, std::ios::binary);
     if (!in) return s;
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kLimits.maxBytes) {
+        Engine::Log::Error(
+            "{0}: the file is {1} bytes, more than the {2} allowed; the plug-in runs with its "
+            "defaults.",
+            file.string(), static_cast<uint64_t>(size), static_cast<uint64_t>(kLimits.maxBytes));
+        return s;
+    }
     std::stringstream text;
     text << in.rdbuf();
-    const Json::Value j = Json::Parse(text.str());
+    return Parse(text.str(), file);
+}
+
+RavSDKPlugSettings RavSDKPlugSettings::Parse(std::string_view text, const std::filesystem::path& file) {
+    RavSDKPlugSettings s;
+    Json::Value j;
+    std::string reason;
+    if (!Json::Read(text, j, reason, kLimits)) {
+        Engine::Log::Error("{0}: not valid JSON ({1}); the plug-in runs with its defaults.", file.string(),
+                           reason);
+        return s;
+    }
     if (!j.is_object()) {
         Engine::Log::Error("{0}: not a JSON object; the plug-in runs with its defaults.", file.string());
         return s;

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
+
+#include "platform/json/JsonText.h"
 
 namespace Bridge {
 
@@ -31,10 +34,14 @@ struct RavSDKPlugSettings {
     std::map<std::string, std::string> onlineParams;
 
     static constexpr const char* kFileName = "RavSDKPlug.json";
+    // A hand-written file of a dozen members; anything much bigger or deeper is not one.
+    static constexpr Json::Limits kLimits{1u << 20, 16};
     // The defaults overlaid with the file's members. A file that is missing gives the defaults quietly;
     // one that is not a JSON object, or a member of the wrong type, is logged with the file and member
     // and the rest still applies.
     static RavSDKPlugSettings Load(const std::filesystem::path& file);
+    // The same for the file's text; `file` names it in the log.
+    static RavSDKPlugSettings Parse(std::string_view text, const std::filesystem::path& file);
 };
 
 }  // namespace Bridge

@@ -5,6 +5,8 @@
 
 #include "platform/engine/ApplicationState.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/Log.h"
+#include "platform/json/JsonText.h"
 
 namespace Engine {
 
@@ -19,6 +21,29 @@ HostFacts& Host() {
     return h;
 }
 }  // namespace
+
+namespace {
+class LoadFailureRecord : public WorldService {
+public:
+    explicit LoadFailureRecord(World&) {}
+    std::string first;
+};
+}  // namespace
+
+void Application::FailLoad(const std::string& what) {
+    // One line on a terminal, whatever bytes a broken file put into the message.
+    const std::string line = what.empty() ? "a load failed" : Json::Printable(what, 400);
+    Log::Error("Cannot go on: {0}", line);
+    auto& record = World::Current().Service<LoadFailureRecord>();
+    if (record.first.empty()) record.first = line;
+}
+
+const std::string& Application::loadFailure() {
+    static const std::string none;
+    if (!World::Exists()) return none;
+    auto* record = World::Current().FindService<LoadFailureRecord>();
+    return record ? record->first : none;
+}
 
 std::vector<LoadHook>& LoadHooks() {
     static std::vector<LoadHook> hooks;

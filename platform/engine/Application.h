@@ -29,6 +29,14 @@ public:
     static void SetPlatform(RuntimePlatform platform);
     static void SetEditor(bool editor);
 
+    // A load the game cannot go on without has failed (a broken scene, a missing template, a bad table
+    // row); `what` names the file and the object. Logged as an error; the first one is kept, and the app
+    // ends a headless run with it, or shows it in the window, instead of waiting for a load that never
+    // comes.
+    static void FailLoad(const std::string& what);
+    // The first failed load of this world; empty while there is none.
+    static const std::string& loadFailure();
+
     // A hook that runs once per world, before the first scene loads, lowest order first.
     static void AddLoadHook(std::function<void()> hook, int order = 0);
 };

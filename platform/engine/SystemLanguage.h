@@ -19,8 +19,7 @@ namespace Engine {
 
 #define ENGINE_LANGUAGE_VALUE(language) language,
 enum class SystemLanguage {
-    ENGINE_LANGUAGES(ENGINE_LANGUAGE_VALUE)
-    Chinese,  // a device that does not say which script
+    ENGINE_LANGUAGES(ENGINE_LANGUAGE_VALUE) Chinese,  // a device that does not say which script
     Unknown
 };
 #undef ENGINE_LANGUAGE_VALUE

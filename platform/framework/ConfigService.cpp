@@ -5,6 +5,7 @@
 #include "platform/framework/DataAssetReader.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/TextTable.h"
+#include "platform/json/JsonText.h"
 
 namespace Framework {
 
@@ -32,7 +33,7 @@ bool ConfigService::ParseData(std::string_view text, std::string& error, const s
             error = name.empty()
                         ? Engine::Text::Format("{0}:{1}: the config name is empty.", fileName, row.line)
                         : Engine::Text::Format("{0}:{1}: config '{2}' is already defined.", fileName,
-                                               row.line, name);
+                                               row.line, Json::Printable(name));
             return false;
         }
     }

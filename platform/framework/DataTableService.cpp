@@ -4,6 +4,7 @@
 #include "platform/engine/io/Text.h"
 #include "platform/framework/DataAssetReader.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/json/JsonText.h"
 
 namespace Framework {
 
@@ -13,10 +14,10 @@ std::map<std::string, DataRowType>& Registry() {
     return types;
 }
 
-// A row's text for an error line: enough to find it, not the whole of a long row.
+// A row's text for an error line: enough to find it, not the whole of a long row, and no raw bytes of
+// a broken file on the terminal.
 std::string Excerpt(std::string_view row) {
-    constexpr size_t kMax = 80;
-    return std::string(row.substr(0, kMax)) + (row.size() > kMax ? "..." : "");
+    return Json::Printable(row, 80);
 }
 }  // namespace
 

@@ -68,12 +68,15 @@ public:
     // With a registered row class name; an unknown name raises the failure event.
     void LoadDataTable(const std::string& rowTypeName, const std::string& name, const std::string& assetName,
                        int priority = 0, UserDataPtr userData = nullptr);
-    // Makes the table at once from text in the text form; false (and the reason, with `fileName` and the
-    // line) when a row does not parse, leaving any table of that class and name as it was.
+    // Makes the table at once from text in the text form, or from rows in the binary form when
+    // `fileName` ends in ".bytes"; false (and the reason, with `fileName` and the line or row) when a row
+    // does not parse, leaving any table of that class and name as it was.
     template <class T>
     bool ParseDataTable(const std::string& name, std::string_view text, std::string& error,
                         const std::string& fileName = "<text>") {
-        auto table = ParseText(DataRowType::Of<T>(TypeName(typeid(T))), name, text, fileName, error);
+        const auto type = DataRowType::Of<T>(TypeName(typeid(T)));
+        auto table = fileName.ends_with(".bytes") ? ParseBytes(type, name, text, fileName, error)
+                                                  : ParseText(type, name, text, fileName, error);
         if (!table) return false;
         Keep(std::move(table));
         return true;

@@ -23,8 +23,10 @@ struct EntityLogicType {
     std::string Name() const { return TypeName(type); }
     // The logic of this class already on the object (a template may carry it), or null.
     EntityLogic* FindOn(const Engine::GameObject& go) const {
-        for (auto& c : go.components())
-            if (std::type_index(typeid(*c)) == type) return static_cast<EntityLogic*>(c.get());
+        for (auto& c : go.components()) {
+            Engine::Component& component = *c;
+            if (std::type_index(typeid(component)) == type) return static_cast<EntityLogic*>(&component);
+        }
         return nullptr;
     }
 };

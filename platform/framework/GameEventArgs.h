@@ -13,7 +13,6 @@
 //   e->Data = data;
 //   GameEntry::Event().Fire(this, std::move(e));
 #include <cstdint>
-#include <source_location>
 
 #include "platform/framework/ReferencePool.h"
 
@@ -24,10 +23,11 @@ public:
     virtual int Id() const = 0;
 };
 
-// A positive 31-bit FNV-1a hash of the class's qualified name as the compiler spells it.
+// A positive 31-bit FNV-1a hash of the class's qualified name as the compiler spells it (in the
+// function's own name; clang 14, the fuzzing compiler, has no std::source_location with this library).
 template <class T>
 consteval int EventIdOf() {
-    const char* name = std::source_location::current().function_name();
+    const char* name = __PRETTY_FUNCTION__;
     uint32_t hash = 2166136261u;
     for (; *name; ++name) {
         hash ^= static_cast<unsigned char>(*name);

@@ -5,6 +5,7 @@
 #include "platform/framework/DataAssetReader.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/TextTable.h"
+#include "platform/json/JsonText.h"
 
 namespace Framework {
 
@@ -61,17 +62,29 @@ bool LocalizationService::ParseData(std::string_view text, std::string& error, c
         }
         if (HasRawString(key) || !parsed.emplace(key, Unescape(columns[3])).second) {
             error = Engine::Text::Format("{0}:{1}: dictionary key '{2}' is already defined.", fileName,
-                                         row.line, key);
+                                         row.line, Json::Printable(key));
             return false;
         }
     }
     _strings.merge(parsed);
+    _files.push_back(fileName);
     return true;
 }
 
 std::string LocalizationService::GetRawString(std::string_view key) const {
     auto it = _strings.find(key);
-    return it == _strings.end() ? "<NoKey>" + std::string(key) : it->second;
+    return it == _strings.end() ? Missing(key) : it->second;
+}
+
+std::string LocalizationService::Missing(std::string_view key) const {
+    if (_missing.emplace(key).second) {
+        std::string files;
+        for (auto& f : _files) files += (files.empty() ? "" : ", ") + f;
+        if (files.empty()) files = "no dictionary read yet";
+        Engine::Log::Error("The dictionary key '{0}' is missing ({1}).", Json::Printable(key), files);
+        if (onMissingKey) onMissingKey(std::string(key), files);
+    }
+    return "<NoKey>" + std::string(key);
 }
 
 bool LocalizationService::AddRawString(const std::string& key, const std::string& value) {

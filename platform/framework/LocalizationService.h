@@ -7,9 +7,12 @@
 // service) and raises LoadDictionarySuccessEventArgs, or LoadDictionaryFailureEventArgs naming the
 // file and line with nothing added; a key already in the dictionary (from the same file or an earlier
 // one) is such a failure, so a reload after a language change starts with RemoveAllRawStrings.
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/World.h"
 #include "platform/engine/io/Text.h"
@@ -42,17 +45,24 @@ public:
     template <class... A>
     std::string GetString(std::string_view key, const A&... args) const {
         auto it = _strings.find(key);
-        if (it == _strings.end()) return "<NoKey>" + std::string(key);
+        if (it == _strings.end()) return Missing(key);
         return Engine::Text::Format(it->second, args...);
     }
+    // Told (once per key) when a text is asked for that no dictionary read so far holds, with the key and
+    // the dictionaries read; the key is also logged as an error.
+    std::function<void(const std::string& key, const std::string& dictionaries)> onMissingKey;
     bool AddRawString(const std::string& key, const std::string& value);
     bool RemoveRawString(std::string_view key);
     void RemoveAllRawStrings() { _strings.clear(); }
     int DictionaryCount() const { return static_cast<int>(_strings.size()); }
 
 private:
+    std::string Missing(std::string_view key) const;
+
     Language _language;
     std::map<std::string, std::string, std::less<>> _strings;
+    std::vector<std::string> _files;                      // the dictionaries read, for the missing-key line
+    mutable std::set<std::string, std::less<>> _missing;  // keys already told
 };
 
 }  // namespace Framework

@@ -37,8 +37,10 @@ void ProcedureManager::Initialize(std::vector<std::unique_ptr<Procedure>> proced
 }
 
 Procedure* ProcedureManager::Find(std::type_index type) const {
-    for (auto& p : _procedures)
-        if (std::type_index(typeid(*p)) == type) return p.get();
+    for (auto& p : _procedures) {
+        Procedure& procedure = *p;
+        if (std::type_index(typeid(procedure)) == type) return &procedure;
+    }
     return nullptr;
 }
 

@@ -6,26 +6,30 @@
 #include <fmt/format.h>
 
 #include "platform/engine/io/Log.h"
+#include "platform/json/JsonText.h"
 
 namespace Framework {
 
-namespace {
-bool IsObjectText(const std::string& text) {
-    auto j = nlohmann::ordered_json::parse(text, nullptr, false);
-    return !j.is_discarded() && j.is_object();
-}
-}  // namespace
-
-// ===================================================================================================
-// [SECTION] life
-// ===================================================================================================
-
 SettingStore::SettingStore(Engine::World& world) : _world(world), _file(world.dataDir() / kFileName) {
-    auto loaded = _file.Load(IsObjectText);
+    Json read;
+    auto loaded = _file.Load(
+        [&read](const std::string& text, std::string& reason) {
+            if (!::Json::Read(text, read, reason, kLimits)) return false;
+            if (read.is_object()) return true;
+            reason = "not a JSON object";
+            return false;
+        },
+        kLimits.maxBytes);
     _loadedFrom = loaded.source;
-    if (loaded.source != Engine::DurableFile::Source::None)
-        _values = Json::parse(loaded.text, nullptr, false);
-    if (!_values.is_object()) _values = Json::object();
+    if (loaded.source == Engine::DurableFile::Source::File ||
+        loaded.source == Engine::DurableFile::Source::Backup)
+        _values = std::move(read);
+    if (loaded.source == Engine::DurableFile::Source::Denied) {
+        _readOnly = true;
+        Engine::Log::Error(
+            "The settings in '{0}' cannot be read ({1}); the game runs on default settings and saves none.",
+            _file.path().string(), loaded.denied);
+    }
     _hook = _world.AddHook(
         Engine::FramePhase::Update, [this] { Update(); }, Engine::HookOrder::SettingsSave);
     _world.focusChanged.Add(Engine::MulticastDelegate<bool>::Handler(this, &SettingStore::OnFocusChanged));
@@ -44,15 +48,28 @@ void SettingStore::SetFileOps(Engine::FileOps* ops) {
 // [SECTION] saving
 // ===================================================================================================
 
+void SettingStore::Put(std::string_view key, Json value) {
+    auto it = _values.find(key);
+    if (it != _values.end()) {
+        if (*it == value) return;  // nothing changed, nothing to write
+        *it = std::move(value);
+    } else {
+        _values.emplace(std::string(key), std::move(value));
+    }
+    Changed();
+}
+
 void SettingStore::Changed() {
     if (!_dirty) _dirtySince = _world.clock.realtime;
     _dirty = true;
 }
 
 bool SettingStore::Save() {
+    _saveDue = false;
     if (!_dirty) return true;
+    if (_readOnly) return false;  // said once at the start: the file there is not ours to replace
     std::string error;
-    if (!_file.Save(_values.dump(), error)) {
+    if (!_file.Save(::Json::Compact(_values), error)) {
         if (!_failing)
             Engine::Log::Error("Settings were not saved to '{0}': {1}", _file.path().string(), error);
         _failing = true;
@@ -64,12 +81,17 @@ bool SettingStore::Save() {
     return true;
 }
 
+void SettingStore::SaveSoon() {
+    if (_dirty) _saveDue = true;
+}
+
 void SettingStore::OnFocusChanged(bool hasFocus) {
     if (!hasFocus) Save();
 }
 
 void SettingStore::Update() {
-    if (_dirty && _world.clock.realtime - _dirtySince >= kAutoSaveDelay - 1e-9) Save();
+    if (!_dirty || _readOnly) return;
+    if (_saveDue || _world.clock.realtime - _dirtySince >= kAutoSaveDelay - 1e-9) Save();
 }
 
 // ===================================================================================================
@@ -106,8 +128,7 @@ bool SettingStore::GetBool(std::string_view key, bool defaultValue) const {
 }
 
 void SettingStore::SetBool(std::string_view key, bool value) {
-    _values[std::string(key)] = value;
-    Changed();
+    Put(key, value);
 }
 
 int SettingStore::GetInt(std::string_view key, int defaultValue) const {
@@ -124,8 +145,7 @@ int SettingStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 void SettingStore::SetInt(std::string_view key, int value) {
-    _values[std::string(key)] = value;
-    Changed();
+    Put(key, value);
 }
 
 float SettingStore::GetFloat(std::string_view key, float defaultValue) const {
@@ -138,8 +158,7 @@ void SettingStore::SetFloat(std::string_view key, float value) {
     const std::string shortest = fmt::format("{}", value);
     double exact = value;
     std::from_chars(shortest.data(), shortest.data() + shortest.size(), exact);
-    _values[std::string(key)] = exact;
-    Changed();
+    Put(key, exact);
 }
 
 std::string SettingStore::GetString(std::string_view key, const std::string& defaultValue) const {
@@ -148,8 +167,7 @@ std::string SettingStore::GetString(std::string_view key, const std::string& def
 }
 
 void SettingStore::SetString(std::string_view key, std::string value) {
-    _values[std::string(key)] = std::move(value);
-    Changed();
+    Put(key, std::move(value));
 }
 
 std::optional<SettingStore::Json> SettingStore::GetObject(std::string_view key) const {
@@ -163,8 +181,7 @@ void SettingStore::SetObject(std::string_view key, Json value) {
         Engine::Log::Error("Setting '{0}' can only hold a JSON object.", key);
         return;
     }
-    _values[std::string(key)] = std::move(value);
-    Changed();
+    Put(key, std::move(value));
 }
 
 }  // namespace Framework

@@ -3,12 +3,17 @@
 // "Setting.UserData"), kept in one JSON object in the file "settings.json" of the data folder.
 //
 // Durability: the file is written through DurableFile (temporary file, flush, rename over the old one,
-// folder flush, the previous good copy kept as "settings.json.bak"). A file that is empty, truncated or
-// not a JSON object is moved aside ("settings.json.corrupt-N", never overwritten), logged with its
-// path, and the backup is used if it reads, the defaults otherwise. Unsaved changes are written on
-// Save(), when the app loses focus, when the world ends, and at the first frame at least
-// kAutoSaveDelay seconds of real time after the first unsaved change, so a killed process loses at
-// most about the last half second.
+// folder flush, the previous good copy kept as "settings.json.bak"). A file that is empty, truncated,
+// not a JSON object, or past the limits below is moved aside ("settings.json.corrupt-N", never
+// overwritten), logged with its path and the reason, and the backup is used if it reads, the defaults
+// otherwise. A file this process may not read is left where it is: the game runs on the defaults and
+// saves nothing over it.
+//
+// Only a value that really changes makes the store unsaved. Unsaved changes are written on Save(), at the
+// end of the updates of a frame in which SaveSoon() was asked for (several changes in one frame make one
+// write), when the app loses focus, when the world ends, and at the end of the first frame at least
+// kAutoSaveDelay seconds of real time after the first unsaved change, so a killed process loses at most about
+// the last half second.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +24,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/engine/io/DurableFile.h"
+#include "platform/json/JsonText.h"
 
 namespace Framework {
 
@@ -27,6 +33,9 @@ public:
     using Json = nlohmann::ordered_json;
     static constexpr const char* kFileName = "settings.json";
     static constexpr double kAutoSaveDelay = 0.5;  // seconds of real time
+    // A player's settings and progress are a few kilobytes; these bounds keep a hostile file from
+    // stalling or crashing the start.
+    static constexpr ::Json::Limits kLimits{4u << 20, 64};
 
     explicit SettingStore(Engine::World& world);
     // Writes what is unsaved.
@@ -56,7 +65,11 @@ public:
     // log) when the write failed, in which case the last good file is still in place and the changes
     // stay unsaved.
     bool Save();
+    // Writes the settings at the end of this frame if anything is unsaved then.
+    void SaveSoon();
     bool HasUnsavedChanges() const { return _dirty; }
+    // The file could not be read (permissions): nothing is ever saved over it in this run.
+    bool IsReadOnly() const { return _readOnly; }
     const std::filesystem::path& FilePath() const { return _file.path(); }
     // Where the settings came from when the store started.
     Engine::DurableFile::Source LoadedFrom() const { return _loadedFrom; }
@@ -66,6 +79,7 @@ public:
     void SetFileOps(Engine::FileOps* ops);
 
 private:
+    void Put(std::string_view key, Json value);
     void Changed();
     void OnFocusChanged(bool hasFocus);
     void Update();
@@ -77,6 +91,8 @@ private:
     bool _dirty = false;
     double _dirtySince = 0;  // real seconds of the first unsaved change
     bool _failing = false;   // the last save failed; logged once until one succeeds
+    bool _saveDue = false;   // SaveSoon() was asked for
+    bool _readOnly = false;
     Engine::DurableFile::Source _loadedFrom = Engine::DurableFile::Source::None;
 };
 

@@ -65,7 +65,7 @@ void SoundService::Mute(const std::string& soundGroupName, bool mute) {
     group->SetMute(mute);
     SettingStore& settings = GameEntry::Setting();
     settings.SetBool(Engine::Text::Format("Setting.{0}Muted", soundGroupName), mute);
-    settings.Save();
+    settings.SaveSoon();  // one write for all the groups set in this frame
 }
 
 void SoundService::SetVolume(const std::string& soundGroupName, float volume) {
@@ -74,7 +74,7 @@ void SoundService::SetVolume(const std::string& soundGroupName, float volume) {
     group->SetVolume(volume);
     SettingStore& settings = GameEntry::Setting();
     settings.SetFloat(Engine::Text::Format("Setting.{0}Volume", soundGroupName), group->Volume());
-    settings.Save();
+    settings.SaveSoon();  // one write for all the groups set in this frame
 }
 
 int SoundService::PlaySound(const std::string& soundAssetName, const std::string& soundGroupName,

@@ -5,9 +5,9 @@
 // DRUISound, DRMusic) or by asset name.
 //
 // Mute(group, mute) and SetVolume(group, volume) are the player's settings: they also store
-// "Setting.<group>Muted" / "Setting.<group>Volume" in the settings store and save it at once. An empty
-// group name warns "Sound group is invalid.", an unknown one "Sound group '<name>' is invalid.", and
-// nothing is stored.
+// "Setting.<group>Muted" / "Setting.<group>Volume" in the settings store, which saves them at the end of the
+// frame (one write for every group set in it). An empty group name warns "Sound group is invalid.", an
+// unknown one "Sound group '<name>' is invalid.", and nothing is stored.
 #include <map>
 #include <memory>
 #include <set>

@@ -1,5 +1,6 @@
 // The program's start: the launch scene is there before the first frame, so the first frame already runs
-// the start-up procedures and draws the splash in the device's language; a broken launch scene says why.
+// the start-up procedures and draws the splash in the device's language; a broken launch scene is the
+// first load failure, with its reason.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,8 +35,7 @@ TEST(GameStart, TheFirstFrameShowsTheSplashInTheDeviceLanguageWithItsHealthNotic
         Engine::World world(Shipped());
         Engine::Application::SetSystemLanguage(c.device);
         world.RunLoadHooks();
-        std::string error;
-        ASSERT_TRUE(GameStart::LoadLaunchScene(error)) << error;
+        ASSERT_TRUE(GameStart::LoadLaunchScene()) << GameStart::LoadFailure();
         KivGF::SplashView* splash = KivGF::SplashView::TryInstance();
         ASSERT_TRUE(splash) << "there before the first frame";
         world.Frame(1.0 / 60);
@@ -57,8 +57,7 @@ TEST(GameStart, TheFirstFrameShowsTheSplashInTheDeviceLanguageWithItsHealthNotic
 TEST(GameStart, TheSplashHasGoneBeforeTheStagesFirstTouch) {
     Engine::World world(Shipped());
     world.RunLoadHooks();
-    std::string error;
-    ASSERT_TRUE(GameStart::LoadLaunchScene(error)) << error;
+    ASSERT_TRUE(GameStart::LoadLaunchScene()) << GameStart::LoadFailure();
     int frame = 0;
     while (KivGF::SplashView::TryInstance() && frame < kFirstTouchFrame) world.Frame(1.0 / 60), ++frame;
     EXPECT_LT(frame, kFirstTouchFrame) << "the splash is still up at the stages' first touch";
@@ -69,9 +68,9 @@ TEST(GameStart, ALaunchSceneThatCannotLoadSaysWhy) {
     Engine::WorldOptions o = Shipped();
     o.assetRoot = std::string(HOLE_TEST_FIXTURES) + "/no-such-assets";
     Engine::World world(o);
-    std::string error;
-    EXPECT_FALSE(GameStart::LoadLaunchScene(error));
-    EXPECT_NE(error.find("Assets/GameMain/Scenes/Launch.scene"), std::string::npos) << error;
+    EXPECT_FALSE(GameStart::LoadLaunchScene());
+    const std::string failure = GameStart::LoadFailure();
+    EXPECT_NE(failure.find("Assets/GameMain/Scenes/Launch.scene"), std::string::npos) << failure;
 }
 
 }  // namespace

@@ -260,7 +260,7 @@ TEST(RavSDKPlugSettingsTest, ReadFromTheDataFolderWithBadMembersLogged) {
     std::ofstream(world.dataDir() / "broken.json") << "[1,2";
     Engine::LogCapture log2;
     EXPECT_TRUE(RavSDKPlugSettings::Load(world.dataDir() / "broken.json").videoReady);
-    EXPECT_TRUE(log2.Contains("broken.json: not a JSON object"));
+    EXPECT_TRUE(log2.Contains("broken.json: not valid JSON (line 1, column"));
 }
 
 }  // namespace

@@ -30,11 +30,14 @@ TEST(DurableFile, AnUnreadableBackupIsKeptAsideAsWellAndSurvivesLaterSaves) {
     std::ofstream(dir / "save.json.bak") << "[";
     DurableFile file(dir / "save.json");
     LogCapture log;
-    auto loaded = file.Load([](const std::string& t) { return t.size() > 1; });
+    auto loaded = file.Load([](const std::string& t, std::string& reason) {
+        reason = "too short";
+        return t.size() > 1;
+    });
     EXPECT_EQ(loaded.source, DurableFile::Source::None);
     EXPECT_EQ(loaded.setAside, (dir / "save.json.corrupt-1").string());
     EXPECT_EQ(loaded.backupSetAside, (dir / "save.json.bak.corrupt-1").string());
-    EXPECT_TRUE(log.Contains("save.json.bak' cannot be read; it was kept as"));
+    EXPECT_TRUE(log.Contains("save.json.bak' cannot be read (too short); it was kept as"));
     std::string error;
     ASSERT_TRUE(file.Save("{\"a\":1}", error));
     ASSERT_TRUE(file.Save("{\"a\":2}", error));

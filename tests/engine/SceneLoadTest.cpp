@@ -2,7 +2,11 @@
 // and unloads, objects kept across loads, and what a broken asset does.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <glm/gtc/epsilon.hpp>
+
+#include "framework/FrameworkFixture.h"
 
 #include "platform/engine/World.h"
 #include "platform/engine/io/Log.h"
@@ -270,6 +274,50 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadReference.scene",
                 "Assets/engine/BadReference.scene: Level: TestProbe.target: "
                 "reference 'Level/Nowhere' resolves to nothing"},
-        BadCase{"MissingTemplate.scene", "Assets/engine/Nope.prefab: file not found"}));
+        BadCase{"MissingTemplate.scene", "Assets/engine/Nope.prefab: file not found"},
+        BadCase{"Overflow.scene",
+                "Assets/engine/Overflow.scene: not valid JSON (number overflow parsing '1e999' at byte"},
+        BadCase{"SelfTemplate.scene",
+                "Assets/engine/SelfTemplate.scene: a template includes itself: Assets/engine/Loop.prefab -> "
+                "Assets/engine/LoopInside.prefab -> Assets/engine/Loop.prefab"},
+        BadCase{"WrappingLayer.scene", "Level/Walls: layer: unknown layer 4294967296"},
+        BadCase{"WrappingField.scene",
+                "Level/Walls: TestProbe.count: the number 4294967297 is out of range"}));
+
+// Chains of children far deeper than any level: one file nesting 50 000 objects, and two templates
+// that each nest 70 and together pass the bound of objects inside objects.
+TEST(SceneDepth, ChainsOfChildrenFailWithTheirDepthNamedAndNothingOverflows) {
+    FrameworkTest::TempDir root;
+    auto chain = [](int depth, const std::string& innermost) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += R"({"name":"n","children":[)";
+        text += innermost;
+        for (int i = 0; i < depth; ++i) text += "]}";
+        return text;
+    };
+    auto write = [&](const char* name, const std::string& text) {
+        std::ofstream(root.path() / name) << text;
+    };
+    write("Deep.scene", R"({"objects":[)" + chain(50000, "{}") + "]}");
+    write("Outer.prefab", R"({"objects":[)" + chain(70, R"({"template":"Assets/Inner.prefab"})") + "]}");
+    write("Inner.prefab", R"({"objects":[)" + chain(70, R"({"name":"leaf"})") + "]}");
+    write("TwoTemplates.scene", R"({"objects":[{"template":"Assets/Outer.prefab"}]})");
+    WorldOptions o;
+    o.assetRoot = root.path();
+    World world(o);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Assets/Deep.scene", "Assets/Deep.scene: not valid JSON (nested deeper than 200 levels)"},
+        {"Assets/TwoTemplates.scene", "objects nest more than 128 levels deep"},
+    };
+    for (auto [path, expected] : cases) {
+        std::string error;
+        auto build = SceneBuild::Open(path, false, error);
+        if (build) {
+            build->Step(1 << 30);
+            error = build->error();
+        }
+        EXPECT_NE(error.find(expected), std::string::npos) << path << ": " << error;
+    }
+}
 
 }  // namespace

@@ -115,11 +115,42 @@ TEST(AssetValidatorTest, EachProblemNamesItsFileOnce) {
     const auto problems = Check(root);
     fs::remove_all(root);
 
-    ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
-    EXPECT_TRUE(problems[0].starts_with("Assets/GameMain/Scenes/Level/Level2.scene: not valid JSON"))
+    // The launch scene names the settings asset as well: it cannot build without it.
+    ASSERT_EQ(problems.size(), 3u) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(
+        problems[0].starts_with("Assets/GameMain/Scenes/Launch.scene: GameSetting: GameSetting.Setting: "
+                                "Assets/GameMain/Settings/GameSetting.asset: file not found"))
         << problems[0];
-    EXPECT_TRUE(problems[1].starts_with("Assets/GameMain/Settings/GameSetting.asset: file not found"))
+    EXPECT_TRUE(problems[1].starts_with("Assets/GameMain/Scenes/Level/Level2.scene: not valid JSON"))
         << problems[1];
+    EXPECT_TRUE(problems[2].starts_with("Assets/GameMain/Settings/GameSetting.asset: file not found"))
+        << problems[2];
+}
+
+TEST(AssetValidatorTest, StartScenesConfigAndProjectSettingsAreCheckedToo) {
+    const fs::path root = fs::temp_directory_path() / ("hole-validate-start-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::copy(HOLE_SOURCE_ASSETS, root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    Replace(root / "ProjectSettings/Layers.json", "\"4\"", "\"4294967300\"");  // 2^32 + 4 is not layer 4
+    Replace(root / "ProjectSettings/Physics.json", "\"gravity\": [", "\"gravity\": [\"down\", ");
+    Replace(root / "GameMain/Scenes/Launch.scene", "{", "[");
+    std::ofstream(root / "GameMain/Scenes/Level/LevelBase.scene")
+        << R"({"objects":[{"name":"Sky","layer":4294967296}]})";
+    std::ofstream(root / "GameMain/Configs/DefaultConfig.txt", std::ios::app) << "\tGame.Speed\t3\n";
+    const auto problems = Check(root);
+    fs::remove_all(root);
+    for (const char* expected : {
+             "ProjectSettings/Layers.json: layer '4294967300' must be a number 0..31 with a name.",
+             "ProjectSettings/Physics.json: gravity must be [x, y, z].",
+             "Assets/GameMain/Scenes/Launch.scene: not valid JSON (",
+             "Assets/GameMain/Scenes/Level/LevelBase.scene: Sky: layer: unknown layer 4294967296",
+             "Assets/GameMain/Configs/DefaultConfig.txt:",
+             ": a config row has 4 columns (empty, name, comment, value), this one has 3.",
+         }) {
+        bool found = false;
+        for (auto& p : problems) found |= p.find(expected) != std::string::npos;
+        EXPECT_TRUE(found) << expected << " in " << ::testing::PrintToString(problems);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -142,6 +143,12 @@ TEST(SettingStore, ABrokenFileIsKeptAsideAndTheBackupOrTheDefaultsUsed) {
         {"missing", "<missing>", true, 1},
         {"empty, no backup", "", false, -1},
         {"garbage, no backup", "}}}", false, -1},
+        // Valid JSON that would crash the next save (written back recursively) or stall the start.
+        {"nested fifty thousand levels",
+         "{\"Setting.A\":" + std::string(50000, '[') + std::string(50000, ']') + "}", true, 1},
+        {"a number no double holds", "{\"Setting.A\":1e999}", true, 1},
+        {"bigger than any player's settings", "{\"Setting.X\":\"" + std::string(5u << 20, 'x') + "\"}", true,
+         1},
         {"good", good, true, 2},
     };
     for (const auto& c : cases) {
@@ -158,8 +165,8 @@ TEST(SettingStore, ABrokenFileIsKeptAsideAndTheBackupOrTheDefaultsUsed) {
             if (broken) {
                 EXPECT_EQ(CorruptCopies(dir.path()), std::vector<std::string>{"settings.json.corrupt-1"});
                 EXPECT_EQ(ReadFile(dir.path() / "settings.json.corrupt-1"), c.file) << "kept byte for byte";
-                EXPECT_TRUE(log.Contains("The file '" + file.string() + "' cannot be read; it was kept as '" +
-                                         file.string() + ".corrupt-1'."));
+                EXPECT_TRUE(log.Contains("The file '" + file.string() + "' cannot be read ("));
+                EXPECT_TRUE(log.Contains("); it was kept as '" + file.string() + ".corrupt-1'."));
             } else {
                 EXPECT_TRUE(CorruptCopies(dir.path()).empty());
             }
@@ -197,6 +204,149 @@ TEST(SettingStore, ABrokenBackupIsKeptAsideTooSoThatNoLaterSaveOverwritesIt) {
 }
 
 // ===================================================================================================
+// Files that are not corrupt, and what is written when
+// ===================================================================================================
+
+// Runs `body` in a child process that may not read what root could, and returns its exit status.
+int InChildWithoutPrivileges(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(99);
+        Engine::Log::SetLevel(Engine::LogLevel::None);
+        _exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+TEST(SettingStore, AFileThatMayNotBeReadStaysAsItIsAndIsNeverSavedOver) {
+    const std::string stored = "{\"Setting.A\":7}";
+    {
+        SCOPED_TRACE("no read permission");
+        TempDir dir;
+        fs::permissions(dir.path(), fs::perms::all);
+        const fs::path file = dir.path() / "settings.json";
+        WriteFile(file, stored);
+        fs::permissions(file, fs::perms::none);
+        const int status = InChildWithoutPrivileges([&] {
+            Engine::World world(FrameworkTest::Options(dir.path()));
+            auto& s = GameEntry::Setting();
+            if (!s.IsReadOnly() || s.GetInt("Setting.A", -1) != -1) return 1;
+            s.SetInt("Setting.A", 8);
+            return s.Save() ? 2 : 0;  // and the world's end saves nothing either
+        });
+        EXPECT_EQ(status, 0);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(ReadFile(file), stored);
+        EXPECT_TRUE(CorruptCopies(dir.path()).empty());
+        EXPECT_FALSE(fs::exists(dir.path() / "settings.json.bak"));
+    }
+    {
+        SCOPED_TRACE("a folder where the file goes");
+        TempDir dir;
+        fs::create_directory(dir.path() / "settings.json");
+        Engine::LogCapture log;
+        {
+            Engine::World world(FrameworkTest::Options(dir.path()));
+            EXPECT_TRUE(GameEntry::Setting().IsReadOnly());
+            EXPECT_EQ(GameEntry::Setting().LoadedFrom(), Engine::DurableFile::Source::Denied);
+            GameEntry::Setting().SetInt("Setting.A", 1);
+            EXPECT_FALSE(GameEntry::Setting().Save());
+        }
+        EXPECT_TRUE(fs::is_directory(dir.path() / "settings.json"));
+        EXPECT_EQ(
+            log.Count("cannot be read (it is a folder); the game runs on default settings and saves none"),
+            1);
+    }
+}
+
+// Counts the files written.
+class CountingOps : public Engine::FileOps {
+public:
+    bool Write(const fs::path& file, std::string_view data) override {
+        ++writes;
+        return Engine::FileOps::Real().Write(file, data);
+    }
+    int writes = 0;
+};
+
+TEST(SettingStore, AStartThatChangesNothingWritesNothingAndOneFrameOfChangesIsOneWrite) {
+    TempDir dir;
+    auto applyStartUpSettings = [] {
+        auto& sound = GameEntry::Sound();
+        for (const char* group : {"Music", "Sound", "UISound"}) {
+            sound.Mute(group, false);
+            sound.SetVolume(group, 0.5f);
+        }
+    };
+    {
+        Engine::World world(FrameworkTest::Options(dir.path()));
+        CountingOps ops;
+        GameEntry::Setting().SetFileOps(&ops);
+        applyStartUpSettings();
+        world.Frames(3, kFrame);
+        EXPECT_EQ(ops.writes, 1) << "six settings of one frame, one write";
+        GameEntry::Setting().SetFileOps(nullptr);
+    }
+    Engine::World world(FrameworkTest::Options(dir.path()));
+    CountingOps ops;
+    GameEntry::Setting().SetFileOps(&ops);
+    applyStartUpSettings();
+    world.Frames(60, kFrame);
+    GameEntry::Setting().Save();
+    EXPECT_EQ(ops.writes, 0) << "the same values again change nothing";
+    GameEntry::Sound().Mute("Music", true);
+    world.Frame(kFrame);
+    EXPECT_EQ(ops.writes, 1);
+    GameEntry::Setting().SetFileOps(nullptr);
+}
+
+TEST(SettingStore, TwoProcessesSavingIntoOneFolderNeverSpoilEachOthersSaves) {
+    TempDir dir;
+    constexpr int kSaves = 300;
+    auto saveMany = [&](const char* key) {
+        Engine::World world(FrameworkTest::Options(dir.path()));
+        int failed = 0;
+        for (int i = 0; i < kSaves; ++i) {
+            GameEntry::Setting().SetInt(key, i);
+            failed += GameEntry::Setting().Save() ? 0 : 1;
+        }
+        return failed;
+    };
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        Engine::Log::SetLevel(Engine::LogLevel::None);
+        _exit(std::min(saveMany("Setting.Child"), 255));
+    }
+    Engine::LogCapture log;
+    const int parentFailed = saveMany("Setting.Parent");
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_EQ(parentFailed, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves of the other process that failed";
+    Engine::World world(FrameworkTest::Options(dir.path()));
+    EXPECT_EQ(GameEntry::Setting().LoadedFrom(), Engine::DurableFile::Source::File);
+    EXPECT_TRUE(CorruptCopies(dir.path()).empty());
+}
+
+TEST(SettingStore, TemporaryFilesOfProcessesThatDiedAreRemovedAtTheNextStart) {
+    TempDir dir;
+    const pid_t gone = ::fork();
+    if (gone == 0) _exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const fs::path dead = dir.path() / ("settings.json.tmp-" + std::to_string(gone));
+    const fs::path alive = dir.path() / "settings.json.tmp-1";  // init never dies
+    WriteFile(dead, "{\"half");
+    WriteFile(alive, "{\"half");
+    Engine::World world(FrameworkTest::Options(dir.path()));
+    GameEntry::Setting();
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(alive));
+}
+
+// ===================================================================================================
 // A save stopped at each of its steps
 // ===================================================================================================
 
@@ -220,7 +370,9 @@ public:
         return Proceed(SyncTemp) && Engine::FileOps::Real().Sync(file);
     }
     bool Rename(const fs::path& from, const fs::path& to) override {
-        const Step step = _renames++ == 0 && from.extension() != ".tmp" ? KeepBackup : RenameIntoPlace;
+        const Step step = _renames++ == 0 && from.string().find(".tmp-") == std::string::npos
+                              ? KeepBackup
+                              : RenameIntoPlace;
         return Proceed(step) && Engine::FileOps::Real().Rename(from, to);
     }
     bool SyncFolder(const fs::path& folder) override {

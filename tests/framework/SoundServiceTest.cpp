@@ -45,7 +45,9 @@ TEST(SoundService, MuteAndVolumeAreThePlayersSettingsAndSurviveARestart) {
         sound.SetVolume("Sound", 0.25f);
         EXPECT_TRUE(sound.GetSoundGroup("Music")->Mute());
         EXPECT_EQ(sound.GetSoundGroup("Sound")->Volume(), 0.25f);
-        EXPECT_FALSE(GameEntry::Setting().HasUnsavedChanges()) << "saved at once, not in half a second";
+        world.Frame(kFrame);
+        EXPECT_FALSE(GameEntry::Setting().HasUnsavedChanges())
+            << "saved at the end of the frame, not in half a second";
         ASSERT_FALSE(Recorder().groupChanges().empty());
         EXPECT_EQ(Recorder().groupChanges().front().groupName, "Music");
         EXPECT_TRUE(Recorder().groupChanges().front().muted);

@@ -13,6 +13,7 @@
 #include "base/setting/AppSetting.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
+#include "platform/engine/io/DurableFile.h"
 #include "platform/engine/io/Log.h"
 
 namespace RavSDK::CashData {
@@ -162,9 +163,12 @@ TEST(CashDataUtility, InvalidFileIsKeptAsideAndTheGameGoesOnWithAnEmptyRecord) {
         R"({"CompleteguideCount":[{"guideId":"3","count":1}]})",
         R"({"CompleteguideCount":[{"guideId":3,"count":2147483648}]})",
         R"({"CompleteguideCount":[{"guideId":3,"count":1.5}]})",
+        R"({"GameIsplayed":[1e999]})",                                // a number no double holds
+        R"({"lastGameName":)" + std::string(20000, '[') + "]}",       // nested past any real record
+        R"({"lastGameName":")" + std::string(2u << 20, 'x') + "\"}",  // bigger than a cache can be
     };
     for (const auto& text : texts) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 60));
         Engine::World world;  // a new data folder and a record not yet loaded
         Engine::LogCapture errors;
         WriteRaw(Path(), text);
@@ -192,7 +196,7 @@ TEST_F(CashDataUtilityTest, SaveKeepsThePreviousCopyAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(CashDataUtility::SaveData());
     EXPECT_EQ(ReadRaw(Path() + ".bak"), first);
     EXPECT_EQ(ReadRaw(Path()), data.ToJsonText());
-    EXPECT_FALSE(fs::exists(Path() + ".tmp"));
+    EXPECT_FALSE(fs::exists(Engine::DurableFile(Path()).tempPath()));
 }
 
 TEST_F(CashDataUtilityTest, UnreadableFileFallsBackToThePreviousCopy) {

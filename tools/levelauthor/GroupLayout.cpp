@@ -21,6 +21,7 @@ std::vector<Spot> Grid(const Json& g, const std::string& w) {
     const auto [x0, z0] = F::Pair(g, "at", w);
     const auto [dx, dz] = F::Pair(g, "step", w);
     const int cols = F::Count(g, "cols", w), rows = F::Count(g, "rows", w);
+    F::Within(int64_t(cols) * rows, w);
     std::vector<Spot> out;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) out.push_back({x0 + c * dx, z0 + r * dz});
@@ -134,6 +135,9 @@ std::vector<Spot> Pile(const Json& g, const std::string& w, const CollectionKind
     const int rings = F::Count(g, "rings", w);
     const int layers = g.contains("layers") ? F::Count(g, "layers", w) : 1;
     if (layers > rings + 1) F::Fail(w + ".layers: at most rings + 1");
+    int64_t items = 0;  // a hexagon of n rings holds 3n(n + 1) + 1
+    for (int k = 0; k < layers; ++k) items += 3 * int64_t(rings - k) * (rings - k + 1) + 1;
+    F::Within(items, w);
     const double s = 2 * kind.footprint + kGap, layer = kind.height + 0.01;
     std::vector<Spot> out;
     // Layer k is a hexagon of rings - k rings; every other layer is shifted into the hollows between

@@ -312,9 +312,12 @@ struct LevelBuilder {
         if (width < 4 || length < 10) F::Fail("size: at least [4, 10]");
         half = width / 2;
         if (auto t = recipe.find("tier"); t != recipe.end()) {
-            if (!t->is_number_integer() || t->get<int>() < 0 || t->get<int>() > 18)
-                F::Fail("tier: expected a whole number from 0 to 18");
-            out.tier = t->get<int>();
+            // Read as what it is: 2^32 + 3 is no tier 3.
+            const bool fits = t->is_number_unsigned() ? t->get<uint64_t>() <= 18
+                                                      : t->is_number_integer() && t->get<int64_t>() >= 0 &&
+                                                            t->get<int64_t>() <= 18;
+            if (!fits) F::Fail("tier: expected a whole number from 0 to 18");
+            out.tier = static_cast<int>(t->get<int64_t>());
         }
         ground = F::Colour(recipe, "ground", "", "#9EDB6E");
         wall = F::Colour(recipe, "wall", "", "#FFFFFF");
@@ -385,7 +388,9 @@ struct LevelBuilder {
             if (!p.is_object()) F::Fail(w + ": expected an object");
             const auto [x, z] = F::Pair(p, "at", w);
             const auto [sw, sd] = F::Pair(p, "size", w);
-            const bool round = p.value("round", false);
+            auto r = p.find("round");
+            if (r != p.end() && !r->is_boolean()) F::Fail(w + ".round: expected true or false");
+            const bool round = r != p.end() && r->get<bool>();
             Json comps =
                 Drawn(round ? "Disc" : "Plane", Material(F::Colour(p, "colour", w, "#F2D98B"), 0.05), false);
             comps[1]["fields"]["ground"] = true;  // cut by the hole's opening like the ground itself
@@ -429,7 +434,9 @@ struct LevelBuilder {
             const bool fixedYaw = g.contains("yaw");
             const double yaw = F::Num(g, "yaw", where, 0);
             auto free = [&](double x, double z, double y) { return Free(x, z, y, *kind); };
-            for (const Spot& s : GroupLayout::Spots(g, where, *kind, free)) {
+            const std::vector<Spot> spots = GroupLayout::Spots(g, where, *kind, free);
+            F::Within(int64_t(items.size() + spots.size()), where);
+            for (const Spot& s : spots) {
                 Check(*kind, s, where);
                 const int n = static_cast<int>(items.size());
                 placed.Add({s.x, s.z, s.y, kind->footprint, kind->height,
@@ -615,6 +622,11 @@ bool AuthorLevel(const Json& recipe, const KindCatalog& kinds, AuthoredLevel& ou
         return true;
     } catch (const F::Error& e) {
         error = e.what;
+        out = AuthoredLevel{};
+        return false;
+    } catch (const nlohmann::json::exception& e) {
+        // A member read without its own check: still a broken recipe, not a crash of the tool.
+        error = std::string("the recipe has a member of the wrong type (") + e.what() + ")";
         out = AuthoredLevel{};
         return false;
     }

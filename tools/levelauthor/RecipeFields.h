@@ -1,6 +1,7 @@
 #pragma once
 // Reading the members of a level recipe. A wrong member throws a RecipeFields::Error that names it
-// ("groups[2].ring.count: expected a whole number of at least 1"); the author catches it and reports it.
+// ("groups[2].ring.count: expected a whole number from 1 to 2000"); the author catches it and reports it.
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -33,11 +34,23 @@ public:
         if (it == obj.end()) Fail(what + "." + key + ": expected a number");
         return Num(*it, what + "." + key);
     }
+    // A level holds a few hundred collections; a count past this is a mistake, not a level.
+    static constexpr int kMaxCount = 2000;
+
+    // A whole number from 1 to kMaxCount, read as what it is, so that a huge one does not wrap into range.
     static int Count(const Json& obj, const char* key, const std::string& what) {
         auto it = obj.find(key);
-        if (it == obj.end() || !it->is_number_integer() || it->get<int>() < 1)
-            Fail(what + "." + key + ": expected a whole number of at least 1");
-        return it->get<int>();
+        const bool fits =
+            it != obj.end() && it->is_number_integer() &&
+            (it->is_number_unsigned() ? it->get<uint64_t>() <= uint64_t(kMaxCount)
+                                      : it->get<int64_t>() >= 1 && it->get<int64_t>() <= kMaxCount);
+        if (!fits || it->get<int64_t>() < 1)
+            Fail(what + "." + key + ": expected a whole number from 1 to " + std::to_string(kMaxCount));
+        return static_cast<int>(it->get<int64_t>());
+    }
+    // Fails when `count` items would be more than a level may hold.
+    static void Within(int64_t count, const std::string& what) {
+        if (count > kMaxCount) Fail(what + ": more than " + std::to_string(kMaxCount) + " collections");
     }
     static std::pair<double, double> Pair(const Json& obj, const char* key, const std::string& what) {
         auto it = obj.find(key);

@@ -1,6 +1,10 @@
 #include "platform/engine/io/Log.h"
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -14,6 +18,8 @@ struct LogState {
     LogLevel level = LogLevel::Info;
     bool console = true;
     std::ofstream file;
+    std::filesystem::path path;
+    uint64_t fileBytes = 0;  // in the file now
     std::map<int, Log::Sink> sinks;
     int nextId = 1;
 };
@@ -21,6 +27,43 @@ struct LogState {
 LogState& State() {
     static LogState s;
     return s;
+}
+
+// "2024-06-11 14:03:07.250", local time.
+std::string Stamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    char text[32];
+    const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + n, sizeof text - n, ".%03d", static_cast<int>(ms));
+    return text;
+}
+
+// Opens the file for appending; a file already past the limit becomes "<file>.1" (replacing the one
+// before) and a new one starts. Called with the lock held.
+bool OpenLocked(LogState& s, const std::filesystem::path& path, const char* marker) {
+    s.file.close();
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    const auto size = std::filesystem::file_size(path, ec);
+    s.fileBytes = ec ? 0 : size;
+    if (s.fileBytes >= Log::kMaxFileBytes) {
+        std::filesystem::rename(path, path.string() + ".1", ec);
+        s.fileBytes = 0;
+    }
+    s.file.open(path, std::ios::app);
+    if (!s.file.is_open()) return false;
+    s.path = path;
+    const std::string line =
+        Stamp() + " ---- " + marker + ", process " + std::to_string(::getpid()) + " ----\n";
+    s.file << line;
+    s.file.flush();
+    s.fileBytes += line.size();
+    return true;
 }
 
 }  // namespace
@@ -64,8 +107,11 @@ void Log::Write(LogLevel level, const std::string& message) {
         if (level >= s.level) {
             if (s.console) std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), message.c_str());
             if (s.file.is_open()) {
-                s.file << '[' << LogLevelName(level) << "] " << message << '\n';
+                const std::string line = Stamp() + " [" + LogLevelName(level) + "] " + message + "\n";
+                s.file << line;
                 s.file.flush();
+                s.fileBytes += line.size();
+                if (s.fileBytes >= kMaxFileBytes) OpenLocked(s, s.path, "continued");
             }
         }
         for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
@@ -98,11 +144,7 @@ void Log::SetConsole(bool on) {
 bool Log::OpenFile(const std::filesystem::path& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    s.file.close();
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    s.file.open(path, std::ios::app);
-    if (!s.file.is_open()) {
+    if (!OpenLocked(s, path, "started")) {
         std::fprintf(stderr, "[error] Cannot open the log file '%s'.\n", path.string().c_str());
         return false;
     }

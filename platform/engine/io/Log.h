@@ -1,6 +1,7 @@
 #pragma once
 // The log every layer writes to: levels, "{0}"-style formatting, the terminal, a file in the data folder
 // and capture sinks for tests.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -46,8 +47,12 @@ public:
     static void SetLevel(LogLevel level);
     static LogLevel Level();
     static void SetConsole(bool on);
-    // Appends to this file from now on; false (with a line on the terminal) when it cannot be opened.
+    // Appends to this file from now on, each line stamped with the local time, after a line that marks
+    // the start of the run; false (with a line on the terminal) when it cannot be opened. A file past
+    // kMaxFileBytes, when opened or while written, becomes "<file>.1" (replacing the one before) and a
+    // new file starts, so the log never takes more than twice that.
     static bool OpenFile(const std::filesystem::path& path);
+    static constexpr uint64_t kMaxFileBytes = 4u << 20;
     static void CloseFile();
 
     static int AddSink(Sink sink);  // receives every level

@@ -5,6 +5,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/io/DurableFile.h"
 #include "platform/engine/io/Log.h"
+#include "platform/json/JsonText.h"
 
 namespace Engine {
 
@@ -13,23 +14,33 @@ namespace {
 class PrefsStore : public WorldService {
 public:
     explicit PrefsStore(World& world) : file(world.dataDir() / "prefs.json") {
-        auto loaded = file.Load([](const std::string& text) {
-            auto j = nlohmann::ordered_json::parse(text, nullptr, false);
-            return !j.is_discarded() && j.is_object();
-        });
-        if (loaded.source != DurableFile::Source::None) values = nlohmann::ordered_json::parse(loaded.text);
+        nlohmann::ordered_json read;
+        auto loaded = file.Load(
+            [&read](const std::string& text, std::string& reason) {
+                if (!Json::Read(text, read, reason, kLimits)) return false;
+                if (read.is_object()) return true;
+                reason = "not a JSON object";
+                return false;
+            },
+            kLimits.maxBytes);
+        if (loaded.source == DurableFile::Source::File || loaded.source == DurableFile::Source::Backup)
+            values = std::move(read);
+        readOnly = loaded.source == DurableFile::Source::Denied;
     }
+    static constexpr Json::Limits kLimits{1u << 20, 32};
     ~PrefsStore() override {
         if (dirty) Save();
     }
     void Save() {
+        if (readOnly) return;  // a file this process may not read is not saved over
         std::string error;
-        if (!file.Save(values.dump(), error)) Log::Error("Preferences were not saved: {0}", error);
+        if (!file.Save(Json::Compact(values), error)) Log::Error("Preferences were not saved: {0}", error);
         dirty = false;
     }
     DurableFile file;
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
     bool dirty = false;
+    bool readOnly = false;
 };
 
 PrefsStore& Store() {
@@ -58,7 +69,8 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     auto& v = Store().values;
     auto it = v.find(std::string(key));
-    return it != v.end() && it->is_number_integer() ? it->get<int>() : defaultValue;
+    int out = defaultValue;
+    return it != v.end() && Json::ToInt32(*it, out) ? out : defaultValue;
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {

@@ -60,6 +60,11 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    // Told around a move of the object to another parent (or into the world, as a template's root is),
+    // on the components of the moved object only. `keepLocal`: the object keeps its local placement,
+    // not its world one.
+    virtual void OnBeforeTransformParentChanged() {}
+    virtual void OnTransformParentChanged(bool /*keepLocal*/) {}
 
     // --- routines ---
     // Runs the routine at once up to its first wait; later resumes come after the frame's Update.

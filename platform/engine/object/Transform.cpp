@@ -226,6 +226,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const glm::vec3 worldPos = position();
     const glm::quat worldRot = rotation();
     const glm::vec3 worldScale = lossyScale();
+    for (auto& c : go._components) c->OnBeforeTransformParentChanged();
 
     // Take the object out of its current owner.
     auto& scenes = World::Current().scenes();
@@ -273,6 +274,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         }
     }
     Invalidate();
+    for (auto& c : go._components) c->OnTransformParentChanged(!worldPositionStays);
     go.RefreshActivation();
 }
 

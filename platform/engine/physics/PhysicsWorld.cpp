@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
@@ -300,43 +302,77 @@ PhysicsWorld::PhysicsWorld(World& world) : _world(world), _impl(std::make_unique
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::LoadSettings() {
-    constexpr const char* kPath = "ProjectSettings/Physics.json";
-    if (!Assets::Exists(kPath)) return;  // Bullet's defaults with every layer meeting every layer
+namespace {
+constexpr const char* kPhysicsSettings = "ProjectSettings/Physics.json";
+
+// A number that a float holds, for settings: gravity and thresholds are small.
+bool SettingNumber(const nlohmann::ordered_json& j, float& out) {
+    if (!j.is_number() || !(std::fabs(j.get<double>()) <= 1e30)) return false;
+    out = static_cast<float>(j.get<double>());
+    return true;
+}
+
+struct PhysicsSettings {
+    std::optional<glm::vec3> gravity;
+    std::optional<float> sleepThreshold;
+    std::optional<bool> queriesHitTriggers;
+};
+
+// The physics settings file into `out` and `matrix`; every problem into `errors`, with the file named.
+void ReadPhysicsSettings(PhysicsSettings& out, CollisionMatrix& matrix, std::vector<std::string>& errors) {
+    if (!Assets::Exists(kPhysicsSettings)) return;  // Bullet's defaults with every layer meeting every layer
     std::string error;
-    auto json = Assets::ReadJson(kPath, error);
-    if (!json) {
-        Log::Error("{0}", error);
-        return;
-    }
-    if (!json->is_object()) {
-        Log::Error("{0}: expected an object of settings.", kPath);
-        return;
-    }
+    auto json = Assets::ReadJson(kPhysicsSettings, error);
+    if (!json) return errors.push_back(error);
+    auto fail = [&](const std::string& what) {
+        errors.push_back(std::string(kPhysicsSettings) + ": " + what);
+    };
+    if (!json->is_object()) return fail("expected an object of settings.");
     if (auto it = json->find("gravity"); it != json->end()) {
-        if (it->is_array() && it->size() == 3 && (*it)[0].is_number() && (*it)[1].is_number() &&
-            (*it)[2].is_number())
-            _impl->gravity = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+        glm::vec3 g;
+        if (it->is_array() && it->size() == 3 && SettingNumber((*it)[0], g.x) &&
+            SettingNumber((*it)[1], g.y) && SettingNumber((*it)[2], g.z))
+            out.gravity = g;
         else
-            Log::Error("{0}: gravity must be [x, y, z].", kPath);
+            fail("gravity must be [x, y, z].");
     }
     if (auto it = json->find("sleepThreshold"); it != json->end()) {
-        if (it->is_number() && it->get<float>() >= 0)
-            _defaultSleepThreshold = it->get<float>();
+        float t = 0;
+        if (SettingNumber(*it, t) && t >= 0)
+            out.sleepThreshold = t;
         else
-            Log::Error("{0}: sleepThreshold must be a number of at least 0.", kPath);
+            fail("sleepThreshold must be a number of at least 0.");
     }
     if (auto it = json->find("queriesHitTriggers"); it != json->end()) {
         if (it->is_boolean())
-            _queriesHitTriggers = it->get<bool>();
+            out.queriesHitTriggers = it->get<bool>();
         else
-            Log::Error("{0}: queriesHitTriggers must be true or false.", kPath);
+            fail("queriesHitTriggers must be true or false.");
     }
     if (auto it = json->find("collisionMatrix"); it != json->end()) {
-        std::vector<std::string> errors;
-        _matrix.Read(*it, errors);
-        for (auto& e : errors) Log::Error("{0}: {1}.", kPath, e);
+        std::vector<std::string> matrixErrors;
+        matrix.Read(*it, matrixErrors);
+        for (auto& e : matrixErrors) fail(e + ".");
     }
+}
+}  // namespace
+
+void PhysicsWorld::LoadSettings() {
+    PhysicsSettings settings;
+    std::vector<std::string> errors;
+    ReadPhysicsSettings(settings, _matrix, errors);
+    for (auto& e : errors) Log::Error("{0}", e);
+    if (settings.gravity) _impl->gravity = *settings.gravity;
+    if (settings.sleepThreshold) _defaultSleepThreshold = *settings.sleepThreshold;
+    if (settings.queriesHitTriggers) _queriesHitTriggers = *settings.queriesHitTriggers;
+}
+
+std::vector<std::string> PhysicsWorld::SettingsProblems() {
+    PhysicsSettings settings;
+    CollisionMatrix matrix;
+    std::vector<std::string> errors;
+    ReadPhysicsSettings(settings, matrix, errors);
+    return errors;
 }
 
 const glm::vec3& PhysicsWorld::gravity() const {

@@ -13,6 +13,7 @@
 // sends OnTriggerExit at once to the objects it was inside or that were inside it.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -39,6 +40,9 @@ public:
     bool queriesHitTriggers() const { return _queriesHitTriggers; }
     void SetQueriesHitTriggers(bool value) { _queriesHitTriggers = value; }
     float defaultSleepThreshold() const { return _defaultSleepThreshold; }
+    // What is wrong with "ProjectSettings/Physics.json" of the current world's assets, one line per
+    // problem naming the file; a world's physics logs the same lines and leaves those settings out.
+    static std::vector<std::string> SettingsProblems();
     const CollisionMatrix& matrix() const { return _matrix; }
     void SetLayerCollision(int a, int b, bool collide);
 

@@ -1,5 +1,8 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/engine/io/Log.h"
 #include "platform/engine/object/Transform.h"
 
@@ -105,6 +108,39 @@ bool ReadNumber(const Json& j, double& out, std::string& err) {
     return true;
 }
 
+bool ReadWhole(const Json& j, int64_t& out, int64_t lo, uint64_t hi, std::string& err) {
+    if (!j.is_number_integer()) {
+        err = "expected a whole number, got " + Describe(j);
+        return false;
+    }
+    // Read as what it is, so that a number past int64 is not folded into range.
+    bool fits = false;
+    if (j.is_number_unsigned()) {
+        fits = j.get<uint64_t>() <= hi;
+    } else {
+        const int64_t v = j.get<int64_t>();
+        fits = v >= lo && (v < 0 || static_cast<uint64_t>(v) <= hi);
+    }
+    if (!fits) {
+        err = "the number " + Describe(j) + " is out of range (" + std::to_string(lo) + " to " +
+              std::to_string(hi) + ")";
+        return false;
+    }
+    out = j.is_number_unsigned() ? static_cast<int64_t>(j.get<uint64_t>()) : j.get<int64_t>();
+    return true;
+}
+
+bool ReadFloat(const Json& j, float& out, std::string& err) {
+    double d = 0;
+    if (!ReadNumber(j, d, err)) return false;
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        err = "the number " + Describe(j) + " is out of range";
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
+}
+
 bool ReadFloats(const Json& j, float* out, int count, std::string& err) {
     if (!j.is_array() || static_cast<int>(j.size()) != count) {
         err = "expected " + std::to_string(count) + " numbers, got " + Describe(j);
@@ -115,7 +151,7 @@ bool ReadFloats(const Json& j, float* out, int count, std::string& err) {
             err = "expected " + std::to_string(count) + " numbers, got " + Describe(j);
             return false;
         }
-        out[i] = j[i].get<float>();
+        if (!ReadFloat(j[i], out[i], err)) return false;
     }
     return true;
 }

@@ -11,7 +11,10 @@
 // lists as arrays, registered structs as objects, and references to objects or components of the same
 // asset as a path ("Level/Bridge", or "./Child" from the component's own object, "." for the object
 // itself; inside a template, paths start at the template's root). Game types add a FieldCodec.
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -197,6 +200,10 @@ constexpr bool kHasCodec = requires(const Json& j, T& t, LoadContext& c, std::st
 };
 
 bool ReadNumber(const Json& j, double& out, std::string& err);
+// A whole number in [lo, hi] (an unsigned type's top half needs no more: the fields are ints at most).
+bool ReadWhole(const Json& j, int64_t& out, int64_t lo, uint64_t hi, std::string& err);
+// A number that fits a float.
+bool ReadFloat(const Json& j, float& out, std::string& err);
 bool ReadFloats(const Json& j, float* out, int count, std::string& err);
 bool ReadQuat(const Json& j, glm::quat& out, std::string& err);
 bool ReadColor(const Json& j, Color& out, std::string& err);
@@ -251,7 +258,11 @@ bool ReadField(const Json& j, T& out, LoadContext& ctx, std::string& err) {
         return true;
     } else if constexpr (std::is_enum_v<T>) {
         if (j.is_number_integer()) {
-            out = static_cast<T>(j.get<int64_t>());
+            int64_t n = 0;
+            if (!detail::ReadWhole(j, n, std::numeric_limits<std::underlying_type_t<T>>::min(),
+                                   std::numeric_limits<std::underlying_type_t<T>>::max(), err))
+                return false;
+            out = static_cast<T>(n);
             return true;
         }
         if (j.is_string()) {
@@ -262,12 +273,16 @@ bool ReadField(const Json& j, T& out, LoadContext& ctx, std::string& err) {
         }
         return err = "expected a name, got " + detail::Describe(j), false;
     } else if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer()) return err = "expected a whole number, got " + detail::Describe(j), false;
-        out = static_cast<T>(j.get<int64_t>());
+        int64_t n = 0;
+        if (!detail::ReadWhole(j, n, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), err))
+            return false;
+        out = static_cast<T>(n);
         return true;
     } else if constexpr (std::is_floating_point_v<T>) {
         double d;
         if (!detail::ReadNumber(j, d, err)) return false;
+        if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            return err = "the number " + detail::Describe(j) + " is out of range", false;
         out = static_cast<T>(d);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {

@@ -1,6 +1,8 @@
 #include "platform/engine/scene/SceneBuild.h"
 
+#include <algorithm>
 #include <climits>
+#include <map>
 
 #include "platform/engine/io/Log.h"
 #include "platform/engine/object/GameObject.h"
@@ -8,12 +10,15 @@
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/scene/Assets.h"
 #include "platform/engine/scene/SceneSystem.h"
-#include "platform/engine/ui/RectTransform.h"
 
 namespace Engine {
 
 namespace {
 constexpr int kMaxTemplateDepth = 16;
+// Objects inside objects, templates included: walks over the tree (activation, destruction, drawing)
+// recurse once per level.
+constexpr int kMaxObjectDepth = 128;
+constexpr int64_t kMaxObjects = 200000;  // what one asset may build
 
 std::string Join(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
@@ -46,30 +51,69 @@ std::unique_ptr<SceneBuild> SceneBuild::Open(const std::string& assetPath, bool 
     std::unique_ptr<SceneBuild> b(new SceneBuild());
     b->_path = assetPath;
     b->_json = json;
+    if (isTemplate) b->_chain.push_back(assetPath);
     for (auto it = objects->rbegin(); it != objects->rend(); ++it)
-        b->_stack.push_back({&*it, nullptr, assetPath, "", nullptr, isTemplate});
-    for (auto& node : *objects) b->_total += b->Count(node, 0);
+        b->_stack.push_back({&*it, nullptr, assetPath, "", nullptr, isTemplate, 0});
+    // Counted before anything is built: a template that includes itself, or an asset that would build
+    // an unreasonable number of objects, fails at once instead of after a long build.
+    std::map<std::string, int64_t, std::less<>> counted;
+    int64_t total = 0;
+    for (auto& node : *objects) total += b->Count(node, counted);
+    if (!b->failed() && total > kMaxObjects)
+        b->_error = assetPath + ": the asset would build " + std::to_string(total) + " objects, more than " +
+                    std::to_string(kMaxObjects);
     if (b->failed()) {
         error = b->_error;
         return nullptr;
     }
+    b->_total = static_cast<int>(total);
     return b;
 }
 
 SceneBuild::~SceneBuild() = default;
 
-int SceneBuild::Count(const Json& node, int depth) {
-    if (!node.is_object()) return 1;
-    int n = 1;
-    if (const Json* t = Member(node, "template"); t && t->is_string() && depth < kMaxTemplateDepth) {
-        std::string err;
-        if (auto tj = Assets::ReadJson(t->get<std::string>(), err)) {
-            const Json* objs = tj->is_object() ? Member(*tj, "objects") : nullptr;
-            if (objs && objs->is_array() && objs->size() == 1) n = Count((*objs)[0], depth + 1);
-        }
+std::string SceneBuild::ChainTo(const std::string& templatePath) const {
+    std::string chain;
+    for (auto& t : _chain) chain += t + " -> ";
+    return chain + templatePath;
+}
+
+// The objects `top` builds, its templates' objects included; a template's count is reckoned once per
+// asset. The walk keeps its own stack, so a long chain of children costs no call depth.
+int64_t SceneBuild::Count(const Json& top, std::map<std::string, int64_t, std::less<>>& counted) {
+    int64_t n = 0;
+    std::vector<const Json*> stack{&top};
+    while (!stack.empty() && !failed() && n <= kMaxObjects) {
+        const Json& node = *stack.back();
+        stack.pop_back();
+        const Json* t = node.is_object() ? Member(node, "template") : nullptr;
+        n += t && t->is_string() ? CountTemplate(t->get<std::string>(), counted) : 1;
+        if (const Json* ch = node.is_object() ? Member(node, "children") : nullptr; ch && ch->is_array())
+            for (auto& c : *ch) stack.push_back(&c);
     }
-    if (const Json* ch = Member(node, "children"); ch && ch->is_array())
-        for (auto& c : *ch) n += Count(c, depth);
+    return n;
+}
+
+int64_t SceneBuild::CountTemplate(const std::string& path,
+                                  std::map<std::string, int64_t, std::less<>>& counted) {
+    if (auto it = counted.find(path); it != counted.end()) return it->second;
+    if (std::find(_chain.begin(), _chain.end(), path) != _chain.end()) {
+        _error = _path + ": a template includes itself: " + ChainTo(path);
+        return 0;
+    }
+    if (static_cast<int>(_chain.size()) >= kMaxTemplateDepth) {
+        _error = _path + ": templates nest more than " + std::to_string(kMaxTemplateDepth) +
+                 " deep: " + ChainTo(path);
+        return 0;
+    }
+    std::string err;
+    auto tj = Assets::ReadJson(path, err);
+    const Json* objs = tj && tj->is_object() ? Member(*tj, "objects") : nullptr;
+    if (!objs || !objs->is_array() || objs->size() != 1) return 1;  // the build says what is wrong with it
+    _chain.push_back(path);
+    const int64_t n = Count((*objs)[0], counted);
+    _chain.pop_back();
+    counted.emplace(path, n);
     return n;
 }
 
@@ -102,7 +146,7 @@ void SceneBuild::PushChildren(const Work& w, GameObject& go, std::vector<Work>& 
     if (!ch || !ch->is_array()) return;
     GameObject* scope = w.templateRoot ? &go : w.scopeRoot;
     for (auto it = ch->rbegin(); it != ch->rend(); ++it)
-        stack.push_back({&*it, &go, w.file, Join(w.parentPath, go.name()), scope, false});
+        stack.push_back({&*it, &go, w.file, Join(w.parentPath, go.name()), scope, false, w.level + 1});
 }
 
 GameObject* SceneBuild::BuildSubtree(const Work& top, int depth) {
@@ -131,14 +175,22 @@ GameObject* SceneBuild::BuildNode(const Work& w, int depth) {
         Fail(ctx, "an object must be a JSON object, got " + detail::Describe(node));
         return nullptr;
     }
+    if (w.level >= kMaxObjectDepth) {
+        Fail(ctx, "objects nest more than " + std::to_string(kMaxObjectDepth) + " levels deep");
+        return nullptr;
+    }
 
     const Json* templ = Member(node, "template");
     std::unique_ptr<GameObject> owned;
     if (templ) {
         // A template instance is built whole, its references scoped to its own root.
         if (!templ->is_string()) return Fail(ctx, "\"template\" must be an asset path"), nullptr;
-        if (depth >= kMaxTemplateDepth) return Fail(ctx, "templates nest too deeply (a cycle?)"), nullptr;
         const std::string tpath = templ->get<std::string>();
+        if (std::find(_chain.begin(), _chain.end(), tpath) != _chain.end())
+            return Fail(ctx, "a template includes itself: " + ChainTo(tpath)), nullptr;
+        if (depth >= kMaxTemplateDepth)
+            return Fail(ctx, "templates nest more than " + std::to_string(kMaxTemplateDepth) + " deep"),
+                   nullptr;
         std::string err;
         auto tj = Assets::ReadJson(tpath, err);
         if (!tj) return Fail(ctx, err), nullptr;
@@ -148,7 +200,9 @@ GameObject* SceneBuild::BuildNode(const Work& w, int depth) {
         _templates.push_back(tj);
         std::vector<std::unique_ptr<GameObject>> saved;
         saved.swap(_roots);
-        BuildSubtree({&(*objs)[0], nullptr, tpath, "", nullptr, true}, depth + 1);
+        _chain.push_back(tpath);
+        BuildSubtree({&(*objs)[0], nullptr, tpath, "", nullptr, true, w.level}, depth + 1);
+        _chain.pop_back();
         std::vector<std::unique_ptr<GameObject>> built;
         built.swap(_roots);
         _roots.swap(saved);
@@ -159,20 +213,26 @@ GameObject* SceneBuild::BuildNode(const Work& w, int depth) {
     }
     GameObject* go = owned.get();
 
-    // Attached at once, so that paths into this subtree resolve. A template was laid out on its own,
-    // against a root without a parent: its UI elements keep those anchored positions under this one.
+    // Attached at once, so that paths into this subtree resolve. A template was built on its own, without
+    // a parent: told of its new parent, its UI lays itself out over it.
     if (w.parent) {
-        auto attach = [&] {
-            go->_parent = w.parent;
-            w.parent->_children.push_back(std::move(owned));
-        };
-        templ ? RectTransform::KeepLayout(go->transform(), attach) : attach();
+        if (templ)
+            for (auto& c : go->components()) c->OnBeforeTransformParentChanged();
+        go->_parent = w.parent;
+        w.parent->_children.push_back(std::move(owned));
+        if (templ) {
+            go->transform().Invalidate();
+            for (auto& c : go->components()) c->OnTransformParentChanged(true);
+        }
     } else {
         _roots.push_back(std::move(owned));
     }
 
     ctx.self = go;
     if (w.templateRoot) ctx.scopeRoot = go;  // paths in a template start at its root
+    // An error in the object's own keys names the object itself.
+    const Json* name = Member(node, "name");
+    ctx.objectPath = Join(w.parentPath, name && name->is_string() ? name->get<std::string>() : go->name());
     if (!ApplyOwnKeys(*go, node, ctx, templ != nullptr)) return nullptr;
     ctx.objectPath = Join(w.parentPath, go->name());
     if (templ) {
@@ -180,7 +240,7 @@ GameObject* SceneBuild::BuildNode(const Work& w, int depth) {
         if (const Json* ov = Member(node, "overrides"); ov && !ApplyOverrides(*go, *ov, ctx)) return nullptr;
         if (const Json* ch = Member(node, "children"); ch && ch->is_array()) {
             for (auto& c : *ch)
-                if (!BuildSubtree({&c, go, w.file, ctx.objectPath, w.scopeRoot, false}, depth))
+                if (!BuildSubtree({&c, go, w.file, ctx.objectPath, w.scopeRoot, false, w.level + 1}, depth))
                     return nullptr;
         }
     } else if (const Json* comps = Member(node, "components")) {
@@ -209,13 +269,13 @@ bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx
         go._tag = v->get<std::string>();
     }
     if (const Json* v = Member(node, "layer")) {
-        int layer = -1;
+        int64_t layer = -1;
         if (v->is_string())
             layer = LayerMask::NameToLayer(v->get<std::string>());
-        else if (v->is_number_integer())
-            layer = v->get<int>();
+        else if (v->is_number_integer() && !detail::ReadWhole(*v, layer, 0, 31, err))
+            layer = -1;
         if (layer < 0 || layer > 31) return Fail(ctx, "layer: unknown layer " + detail::Describe(*v));
-        go._layer = layer;
+        go._layer = static_cast<int>(layer);
     }
     if (const Json* v = Member(node, "active")) {
         if (!v->is_boolean()) return Fail(ctx, "active: expected true or false");
@@ -235,7 +295,9 @@ bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx
     if (const Json* v = Member(node, "scale")) {
         glm::vec3 s;
         if (v->is_number()) {
-            s = glm::vec3(v->get<float>());
+            float uniform = 1;
+            if (!detail::ReadFloat(*v, uniform, err)) return Fail(ctx, "scale: " + err);
+            s = glm::vec3(uniform);
         } else if (!ReadField(*v, s, ctx, err)) {
             return Fail(ctx, "scale: " + err);
         }
@@ -255,8 +317,10 @@ bool SceneBuild::AddComponents(GameObject& go, const Json& list, LoadContext& ct
         if (!desc) return Fail(ctx, "unknown component type '" + typeName + "'");
         Component* c = nullptr;
         if (mayReuse) {
-            for (auto& existing : go.components())
-                if (std::type_index(typeid(*existing)) == desc->type) c = existing.get();
+            for (auto& existing : go.components()) {
+                Component& e = *existing;
+                if (std::type_index(typeid(e)) == desc->type) c = &e;
+            }
         }
         if (!c) {
             if (!desc->add) return Fail(ctx, "component type '" + typeName + "' cannot be added (abstract)");

@@ -1,7 +1,9 @@
 #pragma once
 // Builds the objects of a scene or template asset, a few at a time, outside every scene: nothing is
 // awake and nothing is visible until the whole asset has been built and its references resolved, so a
-// broken asset leaves the world as it was.
+// broken asset leaves the world as it was. A template that includes itself, directly or through others,
+// fails before anything is built, with the chain of templates in the error; so does an asset that would
+// build more than 200 000 objects. Objects nest at most 128 levels deep, templates 16.
 //
 // File format (JSON):
 //   { "objects": [ node, ... ] }                      a scene; a template has exactly one node
@@ -12,6 +14,8 @@
 //   instance of a template: { "template": "Assets/....prefab", any of the node's own keys (they replace
 //           the template root's), "overrides": [ { "path": "Body", own keys, "components": [...] } ],
 //           "children": [ node, ... ] }
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +54,7 @@ private:
         std::string parentPath;
         GameObject* scopeRoot;
         bool templateRoot;  // the root of a template: the start of its paths
+        int level;          // objects above this one, through templates as well
     };
     SceneBuild() = default;
     GameObject* BuildNode(const Work& w, int depth);
@@ -58,7 +63,9 @@ private:
     bool ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance);
     bool AddComponents(GameObject& go, const Json& list, LoadContext& ctx, bool mayReuse);
     bool ApplyOverrides(GameObject& root, const Json& list, LoadContext& ctx);
-    int Count(const Json& node, int depth);
+    int64_t Count(const Json& node, std::map<std::string, int64_t, std::less<>>& counted);
+    int64_t CountTemplate(const std::string& path, std::map<std::string, int64_t, std::less<>>& counted);
+    std::string ChainTo(const std::string& templatePath) const;  // "A -> B -> templatePath"
     bool Fail(const LoadContext& ctx, const std::string& what);
 
     std::string _path;
@@ -67,6 +74,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<std::function<bool(std::string&)>> _fixups;
     std::vector<std::shared_ptr<const Json>> _templates;  // kept alive while building
+    std::vector<std::string> _chain;                      // the templates being built, outermost first
     std::string _error;
     int _built = 0, _total = 0;
 };

@@ -8,7 +8,6 @@
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/scene/SceneBuild.h"
-#include "platform/engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -66,20 +65,18 @@ SceneData* SceneSystem::FindByName(const std::string& name) {
 
 GameObject* SceneSystem::Adopt(std::unique_ptr<GameObject> root, Transform* parent) {
     GameObject* go = root.get();
+    for (auto& c : go->components()) c->OnBeforeTransformParentChanged();
     if (parent) {
-        // Built on its own: its UI elements keep the anchored positions they had without a parent.
-        RectTransform::KeepLayout(go->transform(), [&] {
-            go->_parent = &parent->gameObject();
-            go->_sceneId = 0;
-            go->_parent->_children.push_back(std::move(root));
-            go->transform().Invalidate();
-        });
+        go->_parent = &parent->gameObject();
+        go->_sceneId = 0;
+        go->_parent->_children.push_back(std::move(root));
     } else {
         SceneData* s = Get(_active);
         go->_sceneId = s->id;
         s->roots.push_back(std::move(root));
     }
     go->transform().Invalidate();
+    for (auto& c : go->components()) c->OnTransformParentChanged(true);
     go->RefreshActivation();
     return go;
 }

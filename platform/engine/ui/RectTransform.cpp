@@ -66,16 +66,6 @@ void RectTransform::SetAnchoredPosition3D(const glm::vec3& p) {
     transform().SetLocalPosition({AnchorReference() + glm::vec2(p), p.z});
 }
 
-void RectTransform::KeepLayout(Transform& root, const std::function<void()>& change) {
-    std::vector<std::pair<RectTransform*, glm::vec2>> kept;
-    if (auto* rt = root.gameObject().GetComponent<RectTransform>()) {
-        kept.emplace_back(rt, rt->anchoredPosition());
-        CollectBelow(*rt, kept);
-    }
-    change();
-    for (auto& [rt, pos] : kept) rt->SetAnchoredPosition(pos);
-}
-
 template <class F>
 void RectTransform::ChangeLayout(F&& change) {
     const glm::vec2 own = anchoredPosition();
@@ -97,6 +87,18 @@ void RectTransform::SetPivot(const glm::vec2& v) {
 }
 void RectTransform::SetSizeDelta(const glm::vec2& v) {
     if (v != _sizeDelta) ChangeLayout([&] { _sizeDelta = v; });
+}
+
+void RectTransform::OnBeforeTransformParentChanged() {
+    _ownBeforeMove = anchoredPosition();
+    _belowBeforeMove.clear();
+    CollectBelow(*this, _belowBeforeMove);
+}
+
+void RectTransform::OnTransformParentChanged(bool keepLocal) {
+    if (keepLocal) SetAnchoredPosition(_ownBeforeMove);
+    for (auto& [rt, pos] : _belowBeforeMove) rt->SetAnchoredPosition(pos);
+    _belowBeforeMove.clear();
 }
 
 std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {

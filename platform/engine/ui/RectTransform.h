@@ -6,7 +6,8 @@
 // offset from the anchors' reference point) and the size delta (the size beyond what the anchors span).
 // Units are canvas units; a root canvas's unit is a screen pixel divided by its scale factor.
 #include <array>
-#include <functional>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -53,9 +54,12 @@ public:
     // The parent's rect transform, or null (a root, or a parent that is not a UI element).
     RectTransform* parentRect() const;
 
-    // Runs `change` (a new parent, say) and puts every UI element at and below `root` back at the
-    // anchored position it had before, so a tree laid out on its own keeps its layout under a parent.
-    static void KeepLayout(Transform& root, const std::function<void()>& change);
+    // A new parent may give the element another size (stretched anchors) and another anchor point:
+    // the elements below keep their anchored positions, and so does the element itself when it keeps
+    // its local placement. (A template is built without a parent and then placed: this lays it out
+    // over its real parent.)
+    void OnBeforeTransformParentChanged() override;
+    void OnTransformParentChanged(bool keepLocal) override;
 
 private:
     // Where the anchored position is measured from, in the parent's local space.
@@ -65,6 +69,9 @@ private:
 
     glm::vec2 _anchorMin{0.5f}, _anchorMax{0.5f}, _pivot{0.5f};
     glm::vec2 _sizeDelta{100.f, 100.f};
+    // Between the two parent-change calls: the anchored positions to put back.
+    glm::vec2 _ownBeforeMove{0.f};
+    std::vector<std::pair<RectTransform*, glm::vec2>> _belowBeforeMove;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Screen.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/scene/SceneBuild.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "tests/engine/ui/UITestScene.h"
 
@@ -54,6 +55,32 @@ TEST(CanvasLayout, StretchedElementFollowsItsParent) {
     panel->rectTransform()->SetSizeDelta({100, 100});
     EXPECT_EQ(icon->rectTransform()->anchoredPosition(), glm::vec2(10, 0));
     EXPECT_NEAR(icon->transform().localPosition().x, -40.f, 1e-4f);
+}
+
+// A template is built without a parent, so its stretched root measures nothing while it is built: once
+// placed under the canvas, everything below it is laid out over the canvas, and moved under another
+// parent it follows that one.
+TEST(CanvasLayout, PlacedTemplateLaysOutOverItsParentAndFollowsANewOne) {
+    WorldOptions options;
+    options.assetRoot = HOLE_TEST_FIXTURES;
+    World world(options);
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    Canvas* canvas = canvasObject->AddComponent<Canvas>();  // 1080 x 1920 units
+    canvas->Refresh();
+    GameObject* panel = InstantiateTemplate("ui/Stretched.prefab", &canvasObject->transform());
+    ASSERT_NE(panel, nullptr);
+    auto* badge = panel->transform().Find("TopBar/Badge")->gameObject().GetComponent<RectTransform>();
+    ExpectNear(badge->GetWorldCorners()[2], {1080 - 10, 1920 - 10, 0});
+
+    GameObject* half = GameObject::Create("Half", &canvasObject->transform());
+    auto* halfRect = half->AddComponent<RectTransform>();
+    halfRect->SetAnchorMin({0, 0});
+    halfRect->SetAnchorMax({0.5f, 0.5f});
+    halfRect->SetSizeDelta({0, 0});
+    halfRect->SetAnchoredPosition({0, 0});
+    panel->transform().SetParent(&half->transform(), false);
+    ExpectNear(badge->GetWorldCorners()[2], {540 - 10, 960 - 10, 0});
+    EXPECT_EQ(badge->anchoredPosition(), glm::vec2(-30, -30));
 }
 
 TEST(CanvasLayout, AnchoredPositionFollowsTheTransform) {

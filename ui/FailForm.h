@@ -1,0 +1,9 @@
+#pragma once
+// A form with nothing of its own beyond the form base; nothing in the game opens it.
+#include "ui/UGuiForm.h"
+
+namespace KivGF {
+
+class FailForm : public UGuiForm {};
+
+}  // namespace KivGF
