@@ -15,12 +15,13 @@ namespace {
 using namespace KivGF;
 
 void BoostStep(int frame, ScreenStageContext& c) {
+    const int t = frame - kFirstTouchFrame;
     const glm::vec2 thumb(c.screen.x * 0.5f, c.screen.y * 0.2f);
-    if (frame == 140) c.fingers->FingerDown(0, thumb);  // the first touch starts the level
-    if (frame == 142) c.fingers->FingerUp(0);
+    if (t == 0) c.fingers->FingerDown(0, thumb);  // the first touch starts the level
+    if (t == 2) c.fingers->FingerUp(0);
     Game* game = Game::TryInstance();
     MoverEntity* mover = game ? game->Mover.Get() : nullptr;
-    if (frame == 150 && mover) {
+    if (t == 10 && mover) {
         // A scale boost from an earlier item, 30 s counting.
         if (auto* scale = Engine::GameObject::FindObjectOfType<CountdownBtnScale>())
             scale->ShowCountdown(true);
@@ -29,6 +30,7 @@ void BoostStep(int frame, ScreenStageContext& c) {
 }
 
 const bool kBoost = ScreenStages::Register(
-    {"boost", "the boost dialog: the hole on a capacity boost item, a scale boost counting", 250, BoostStep});
+    {"boost", "the boost dialog: the hole on a capacity boost item, a scale boost counting",
+     kFirstTouchFrame + 110, BoostStep});
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "flow/GameLauncher.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/scene/SceneManager.h"
 
 std::string GameStart::DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hole";
@@ -27,12 +28,16 @@ void GameStart::ApplyHostFacts(const Options& o) {
     if (o.language == "zh") Engine::Application::SetSystemLanguage(Engine::SystemLanguage::ChineseSimplified);
 }
 
-std::shared_ptr<Engine::AsyncOperation> GameStart::LoadLaunchScene() {
-    return Engine::SceneManager::LoadSceneAsync(KivGF::GameLauncher::kLaunchScene);
+bool GameStart::LoadLaunchScene() {
+    std::string error;
+    if (Engine::SceneManager::LoadScene(KivGF::GameLauncher::kLaunchScene, Engine::LoadSceneMode::Additive,
+                                        &error)
+            .IsValid())
+        return true;
+    if (Engine::Application::loadFailure().empty()) Engine::Application::FailLoad(error);
+    return false;
 }
 
-std::string GameStart::LoadFailure(const Engine::AsyncOperation& launch) {
-    if (launch.isDone && !launch.succeeded && Engine::Application::loadFailure().empty())
-        Engine::Application::FailLoad(launch.error);
+std::string GameStart::LoadFailure() {
     return Engine::Application::loadFailure();
 }

@@ -1,12 +1,10 @@
 #pragma once
 // What every way of running the game does first: the world's options from the command line and the
 // load of the launch scene.
-#include <memory>
 #include <string>
 
 #include "app/Options.h"
 #include "platform/engine/World.h"
-#include "platform/engine/scene/SceneManager.h"
 
 class GameStart {
 public:
@@ -14,10 +12,13 @@ public:
     // What the command line says of the device the game starts on (its language), for the world just
     // made.
     static void ApplyHostFacts(const Options& o);
-    static std::shared_ptr<Engine::AsyncOperation> LoadLaunchScene();
+    // Loads the launch scene at once, before the first frame, so that its splash is drawn from the first
+    // frame on and the start-up procedures begin in it. False when it cannot load: that is then the
+    // first load failure.
+    static bool LoadLaunchScene();
     // The first load the game cannot go on without that failed, the launch scene's included; empty while
     // none has.
-    static std::string LoadFailure(const Engine::AsyncOperation& launch);
+    static std::string LoadFailure();
 
 private:
     static std::string DefaultDataDir();

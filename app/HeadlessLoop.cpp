@@ -7,7 +7,6 @@
 #include "app/QuitSignals.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/io/Log.h"
-#include "platform/engine/scene/SceneManager.h"
 
 namespace {
 constexpr glm::ivec2 kScreen{1080, 1920};  // a portrait phone's pixels
@@ -28,7 +27,7 @@ bool HeadlessLoop::Start(std::string& error, const std::function<void(Engine::Wo
         _session->MakeInput(nullptr, glm::vec2(screen),
                             {static_cast<float>(_o.windowWidth), static_cast<float>(_o.windowHeight)}));
     _world->RunLoadHooks();
-    _load = GameStart::LoadLaunchScene();
+    GameStart::LoadLaunchScene();  // a failure ends the first step
     _limit = _session->FrameLimit(true);
     QuitSignals::Install();  // SIGTERM and SIGINT end the run as a quit does: saved, status 0
     _wallStart = std::chrono::steady_clock::now();
@@ -36,6 +35,7 @@ bool HeadlessLoop::Start(std::string& error, const std::function<void(Engine::Wo
 }
 
 bool HeadlessLoop::Step() {
+    if (_error = GameStart::LoadFailure(); !_error.empty()) _failed = true;
     if (_failed || (_limit >= 0 && _played >= _limit) || Engine::Application::quitRequested()) return false;
     const int i = _played + 1;
     const double seconds = _session->FrameSeconds(i, Session::kFixedFrameSeconds);
@@ -43,13 +43,12 @@ bool HeadlessLoop::Step() {
     _world->Frame(seconds);
     _session->AfterFrame(i);
     _played = i;
-    if (_error = GameStart::LoadFailure(*_load); !_error.empty()) {
+    if (_error = GameStart::LoadFailure(); !_error.empty()) {
         _failed = true;
         return false;
     }
     if (QuitSignals::Received()) {
         Engine::Log::Info("Quit signal: saving and ending the run.");
-        _quitSignal = true;
         return false;  // the world's end saves what is unsaved
     }
     return !_session->Done();
@@ -62,9 +61,5 @@ int HeadlessLoop::Finish() {
     const bool written = _session->Finish(_played, wall, error);
     if (!written) std::fprintf(stderr, "hole: %s\n", error.c_str());
     if (_failed) return Code(ExitCode::BrokenAsset);
-    if (!_load->isDone && !_quitSignal) {
-        std::fprintf(stderr, "hole: the launch scene did not finish loading in %d frames\n", _played);
-        return Code(ExitCode::Failed);
-    }
     return !written ? Code(ExitCode::Failed) : _session->ExitStatus();
 }

@@ -15,17 +15,13 @@
 #include "app/Session.h"
 #include "platform/engine/World.h"
 
-namespace Engine {
-struct AsyncOperation;
-}
-
 class HeadlessLoop {
 public:
     explicit HeadlessLoop(Options options) : _o(std::move(options)) {}
     ~HeadlessLoop();
 
-    // Makes the session and the world and starts loading the launch scene; `attach` sees the world
-    // before anything runs in it (a renderer). False with a reason.
+    // Makes the session and the world and loads the launch scene; `attach` sees the world before anything
+    // runs in it (a renderer). False with a reason; a launch scene that fails to load is told by Finish.
     bool Start(std::string& error, const std::function<void(Engine::World&)>& attach = {});
     // Runs one frame; false once the run is over: the frames ran out, the session is done, the
     // application quit or the launch scene failed.
@@ -43,11 +39,9 @@ private:
     Options _o;
     std::unique_ptr<Session> _session;
     std::unique_ptr<Engine::World> _world;
-    std::shared_ptr<Engine::AsyncOperation> _load;
     int _limit = -1;
     int _played = 0;
-    bool _failed = false;      // an asset the game needs did not load
-    bool _quitSignal = false;  // SIGTERM or SIGINT ended the run
+    bool _failed = false;  // an asset the game needs did not load
     std::string _error;
     std::chrono::steady_clock::time_point _wallStart;
 };

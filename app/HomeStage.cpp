@@ -5,20 +5,19 @@
 
 namespace {
 
-// The desktop splash ad is up until about frame 190: the player's first touch comes after it.
-constexpr int kFirstTouch = 200;
-
 void PlayStep(int frame, ScreenStageContext& c) {
     const glm::vec2 thumb(c.screen.x * 0.5f, c.screen.y * 0.25f);
-    if (frame == kFirstTouch) c.fingers->FingerDown(0, thumb);
+    if (frame == kFirstTouchFrame) c.fingers->FingerDown(0, thumb);
     // Up the lane through the first row of coins, so the level's bar has something to show.
-    if (frame > kFirstTouch && frame < kFirstTouch + 150) c.fingers->FingerMove(0, thumb + glm::vec2(0, 80));
+    if (frame > kFirstTouchFrame && frame < kFirstTouchFrame + 150)
+        c.fingers->FingerMove(0, thumb + glm::vec2(0, 80));
 }
 
 const bool kReady = ScreenStages::Register(
-    {"ready", "the home form before the first touch: the steering guide and the top bar", kFirstTouch - 5,
-     [](int, ScreenStageContext&) {}});
-const bool kHome = ScreenStages::Register(
-    {"home", "the home form while playing: the level started, the hole moving", kFirstTouch + 150, PlayStep});
+    {"ready", "the home form before the first touch: the steering guide and the top bar",
+     kFirstTouchFrame - 5, [](int, ScreenStageContext&) {}});
+const bool kHome =
+    ScreenStages::Register({"home", "the home form while playing: the level started, the hole moving",
+                            kFirstTouchFrame + 150, PlayStep});
 
 }  // namespace

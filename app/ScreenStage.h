@@ -15,6 +15,11 @@ namespace Engine {
 class ScriptedInput;
 }
 
+// The first frame at which the start screen takes a touch: until then the splash covers the window and
+// takes the touches itself (it goes once the first level has loaded and its bar has run to 90 %, at about
+// frame 226 of 1/60 s). Stages that play count from here.
+constexpr int kFirstTouchFrame = 240;
+
 // What a stage may use: the scripted fingers (screen pixels, origin bottom left) and the screen's size.
 struct ScreenStageContext {
     Engine::ScriptedInput* fingers = nullptr;

@@ -17,38 +17,41 @@ namespace {
 using namespace KivGF;
 
 void SellStep(int frame, ScreenStageContext& c) {
+    const int t = frame - kFirstTouchFrame;
     Game* game = Game::TryInstance();
     MoverEntity* mover = game ? game->Mover.Get() : nullptr;
     PlayerEntity* hole = game ? game->Player.Get() : nullptr;
     const glm::vec2 thumb(c.screen.x * 0.5f, c.screen.y * 0.2f);
-    if (frame == 140) c.fingers->FingerDown(0, thumb);  // the first touch starts the level
-    if (frame == 142) c.fingers->FingerUp(0);
+    if (t == 0) c.fingers->FingerDown(0, thumb);  // the first touch starts the level
+    if (t == 2) c.fingers->FingerUp(0);
     if (!mover || !hole) return;
     LevelReader* reader = LevelReader::TryInstance();
     Engine::Transform* sell = reader ? reader->SellPoint.Get() : nullptr;
-    if (frame == 150) mover->SetPosition({-7, 0, 7.5f});  // the start of the first row
-    if (frame == 151) c.fingers->FingerDown(0, thumb);
-    if (frame > 151 && frame < 230) c.fingers->FingerMove(0, thumb + glm::vec2(80, 0));  // along it
-    if (frame == 230) {
+    if (t == 10) mover->SetPosition({-7, 0, 7.5f});  // the start of the first row
+    if (t == 11) c.fingers->FingerDown(0, thumb);
+    if (t > 11 && t < 90) c.fingers->FingerMove(0, thumb + glm::vec2(80, 0));  // along it
+    if (t == 90) {
         c.fingers->FingerUp(0);
         hole->SetCapacity(hole->CurrentWeight());  // a full hole, to show selling
         hole->RefreshFullState(true);
     }
-    if (frame == 250 && sell) mover->SetPosition(sell->position());
+    if (t == 110 && sell) mover->SetPosition(sell->position());
     auto* converter = sell ? sell->gameObject().GetComponentInParent<MoneyConverter>() : nullptr;
-    if (frame == 420 && converter) {
+    if (t == 280 && converter) {
         const glm::vec3 pile = TransformFind::DeepFind(converter->transform(), "MoneyStoack")->position();
         mover->SetPosition(pile + glm::vec3(-2.5f, 0, 0));
     }
-    if (frame > 421 && frame < 470) {
-        if (frame == 422) c.fingers->FingerDown(0, thumb);
+    if (t > 281 && t < 330) {
+        if (t == 282) c.fingers->FingerDown(0, thumb);
         c.fingers->FingerMove(0, thumb + glm::vec2(80, 0));
     }
 }
 
-const bool kSell = ScreenStages::Register(
-    {"sell", "selling: collections flying onto the belt and bundles coming out", 300, SellStep});
-const bool kMoney = ScreenStages::Register(
-    {"money", "the hole over the money pile, the credited gold floating up", 445, SellStep});
+const bool kSell =
+    ScreenStages::Register({"sell", "selling: collections flying onto the belt and bundles coming out",
+                            kFirstTouchFrame + 160, SellStep});
+const bool kMoney =
+    ScreenStages::Register({"money", "the hole over the money pile, the credited gold floating up",
+                            kFirstTouchFrame + 305, SellStep});
 
 }  // namespace

@@ -8,9 +8,9 @@ namespace {
 
 using KivGF::UIFormId;
 
-constexpr int kFirstTouch = 200;  // after the desktop splash ad
-constexpr int kGear = 240;
-constexpr int kRestart = 290;
+constexpr int kFirstTouch = kFirstTouchFrame;
+constexpr int kGear = kFirstTouch + 40;
+constexpr int kRestart = kFirstTouch + 90;
 
 void StartPlay(int frame, ScreenStageContext& c) {
     const glm::vec2 thumb(c.screen.x * 0.5f, c.screen.y * 0.25f);

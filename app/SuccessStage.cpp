@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kFirstTouch = 200;  // after the desktop splash ad
-constexpr int kTaken = 230;
+constexpr int kFirstTouch = kFirstTouchFrame;
+constexpr int kTaken = kFirstTouch + 30;
 // The move over the bridge takes 5.5 s; the form fades in over 0.3 s and its stars pop in over 0.7 s.
 constexpr int kReady = kTaken + 5 + 330 + 20 + 50;
 

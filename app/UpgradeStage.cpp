@@ -30,26 +30,27 @@ glm::vec2 ScreenCentre(const Engine::Component& element) {
 }
 
 void UpgradeStep(int frame, ScreenStageContext& c) {
+    const int t = frame - kFirstTouchFrame;
     const glm::vec2 thumb(c.screen.x * 0.5f, c.screen.y * 0.2f);
-    if (frame == 140) c.fingers->FingerDown(0, thumb);  // the first touch starts the level
-    if (frame == 142) c.fingers->FingerUp(0);
+    if (t == 0) c.fingers->FingerDown(0, thumb);  // the first touch starts the level
+    if (t == 2) c.fingers->FingerUp(0);
     Game* game = Game::TryInstance();
     MoverEntity* mover = game ? game->Mover.Get() : nullptr;
     LevelReader* reader = LevelReader::TryInstance();
     Engine::Transform* zone = reader ? reader->UpgradePoint.Get() : nullptr;
-    if (frame == 150 && mover && zone) {
+    if (t == 10 && mover && zone) {
         UserComponent& user = Framework::GameEntry::GetComponent<UserComponent>();
         user.TakeGold(user.GetGold());
         user.AddGold(Decimal(kGold));
         mover->SetPosition(zone->position());
     }
     auto* speed = Engine::GameObject::FindObjectOfType<UpgradeButtonSpeed>();
-    if (frame == 200 && speed) c.fingers->FingerDown(0, ScreenCentre(*speed));
-    if (frame == 202) c.fingers->FingerUp(0);
+    if (t == 60 && speed) c.fingers->FingerDown(0, ScreenCentre(*speed));
+    if (t == 62) c.fingers->FingerUp(0);
 }
 
 const bool kUpgrade = ScreenStages::Register(
-    {"upgrade", "the upgrade panel: the hole in the upgrade zone, a speed level just bought", 240,
-     UpgradeStep});
+    {"upgrade", "the upgrade panel: the hole in the upgrade zone, a speed level just bought",
+     kFirstTouchFrame + 100, UpgradeStep});
 
 }  // namespace

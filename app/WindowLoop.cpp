@@ -90,7 +90,7 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
     // A screenshot run is silent; a played one uses the sound device when there is one.
     if (!screenshot) Framework::GameEntry::Sound().SetBackend(Audio::MixerSoundBackend::OpenOrSilence());
     world.RunLoadHooks();
-    auto load = GameStart::LoadLaunchScene();
+    GameStart::LoadLaunchScene();  // a failure is shown from the first frame's end on
 
     const int shotFrame = o.atFrame > 0 ? o.atFrame : session->StageReadyFrame();
     int frames = screenshot ? shotFrame : session->FrameLimit(false);
@@ -110,7 +110,7 @@ WindowLoop::Outcome WindowLoop::Run(std::string& error) {
         world.Frame(seconds);
         session->AfterFrame(i);
         played = i;
-        if (failure.empty() && !(failure = GameStart::LoadFailure(*load)).empty()) {
+        if (failure.empty() && !(failure = GameStart::LoadFailure()).empty()) {
             LoadFailureNotice::Show(failure);  // drawn from the next frame on
             if (screenshot) frames = std::max(frames, i + 1);
         }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/setting/GameSetting.h"
+#include "flow/BuiltinData.h"
 #include "flow/GameLauncher.h"
 #include "gameplay/Bridge.h"
 #include "gameplay/Collection.h"
@@ -19,6 +20,7 @@
 #include "gameplay/camera/CameraFollower.h"
 #include "gameplay/camera/CameraSetting.h"
 #include "level/DRLevel.h"
+#include "platform/engine/io/Text.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/LayerMask.h"
 #include "platform/engine/object/Transform.h"
@@ -283,14 +285,34 @@ std::set<std::string> DictionaryKeys(const std::string& asset, Problems& out) {
     return keys;
 }
 
-void CheckDictionaries(Problems& out) {
-    const std::string en = "Assets/GameMain/Localization/English/Dictionaries/Default.txt";
-    const std::string zh = "Assets/GameMain/Localization/ChineseSimplified/Dictionaries/Default.txt";
+std::string DictionaryAsset(const char* language, const char* name) {
+    return Engine::Text::Format("Assets/GameMain/Localization/{0}/Dictionaries/{1}.txt", language, name);
+}
+
+// Checks that both languages have the same keys; the keys of either.
+std::set<std::string> CheckBothLanguages(const char* name, Problems& out) {
+    const std::string en = DictionaryAsset("English", name), zh = DictionaryAsset("ChineseSimplified", name);
     const auto enKeys = DictionaryKeys(en, out), zhKeys = DictionaryKeys(zh, out);
     for (auto& k : enKeys)
         if (!zhKeys.contains(k)) out.push_back({zh, k, "key missing (English has it)"});
     for (auto& k : zhKeys)
         if (!enKeys.contains(k)) out.push_back({en, k, "key missing (ChineseSimplified has it)"});
+    std::set<std::string> keys = enKeys;
+    keys.insert(zhKeys.begin(), zhKeys.end());
+    return keys;
+}
+
+void CheckDictionaries(Problems& out) {
+    const auto main = CheckBothLanguages("Default", out);
+    // The texts known before the main dictionary stay in the service: the main dictionary refuses a key
+    // defined twice, and the app would wait in its preload for ever.
+    auto before = CheckBothLanguages(BuiltinData::kBuiltinDictionaryName, out);
+    before.merge(DictionaryKeys(BuiltinData::kDefaultDictionaryAsset, out));
+    for (auto& k : before)
+        if (main.contains(k))
+            out.push_back(
+                {DictionaryAsset("English", "Default"), k,
+                 "key also known before the dictionary loads (Builtin.txt or DefaultDictionary.txt)"});
 }
 
 void CheckCameraSettings(Problems& out) {

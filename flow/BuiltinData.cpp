@@ -3,6 +3,7 @@
 #include "platform/engine/io/Log.h"
 #include "platform/engine/object/ProcessWide.h"
 #include "platform/engine/scene/Assets.h"
+#include "platform/framework/AssetUtility.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/json/JsonText.h"
 
@@ -28,10 +29,13 @@ void BuiltinData::InitBuildInfo() {
 }
 
 void BuiltinData::InitDefaultDictionary() {
-    std::string text, error;
-    if (!Engine::Assets::ReadText(kDefaultDictionaryAsset, text, error) ||
-        !Framework::GameEntry::Localization().ParseData(text, error, kDefaultDictionaryAsset)) {
-        Engine::Log::Warning("Parse default dictionary failure: {0}", error);
+    for (const std::string& asset : {std::string(kDefaultDictionaryAsset),
+                                     Framework::AssetUtility::GetDictionaryAsset(kBuiltinDictionaryName)}) {
+        std::string text, error;
+        if (!Engine::Assets::ReadText(asset, text, error) ||
+            !Framework::GameEntry::Localization().ParseData(text, error, asset)) {
+            Engine::Log::Warning("Parse default dictionary failure: {0}", error);
+        }
     }
 }
 

@@ -1,9 +1,9 @@
 #include "flow/procedures/ProcedureInitResources.h"
 
-#include "flow/GamePorts.h"
 #include "flow/procedures/ProcedurePreload.h"
 #include "platform/engine/io/Log.h"
 #include "platform/framework/GameEntry.h"
+#include "ui/SplashView.h"
 
 namespace KivGF {
 
@@ -14,7 +14,7 @@ void ProcedureInitResources::OnEnter() {
         _initResourcesComplete = true;
         Engine::Log::Info("Init resources complete.");
     });
-    if (ISplashView* splash = GamePorts::Splash()) splash->SetSimulatedProgress();
+    if (SplashView* splash = SplashView::TryInstance()) splash->StartSimulate();
 }
 
 void ProcedureInitResources::OnUpdate(float elapseSeconds, float realElapseSeconds) {

@@ -5,10 +5,10 @@
 #include "base/setting/Constant.h"
 #include "base/setting/GameSetting.h"
 #include "flow/BuiltinData.h"
-#include "flow/GamePorts.h"
 #include "flow/procedures/ProcedureSplash.h"
 #include "platform/engine/io/Log.h"
 #include "platform/framework/GameEntry.h"
+#include "ui/SplashView.h"
 
 namespace KivGF {
 
@@ -41,7 +41,7 @@ void ProcedureLaunch::OnEnter() {
     InitCurrentVariant();
     InitSoundSettings();
     BuiltinData::InitDefaultDictionary();
-    if (ISplashView* splash = GamePorts::Splash())
+    if (SplashView* splash = SplashView::TryInstance())
         splash->ShowHealth(ShowHealthNotice(static_cast<int>(GameSetting::Current().AntiAddict),
                                             GameEntry::Localization().CurrentLanguage()));
     FrameworkAdPlatform::ConnectAll();

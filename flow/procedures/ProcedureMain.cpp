@@ -3,9 +3,9 @@
 #include "platform/framework/GameEntry.h"
 
 #include "controller/Game.h"
-#include "flow/GamePorts.h"
 #include "level/LevelSceneManager.h"
 #include "report/KivGameAnalytics.h"
+#include "ui/SplashView.h"
 
 namespace KivGF {
 
@@ -24,13 +24,13 @@ void ProcedureMain::OnEnter() {
 }
 
 void ProcedureMain::OnLevelLoadUpdate(const std::string&, const Framework::UserDataPtr&, float progress) {
-    if (ISplashView* splash = GamePorts::Splash()) splash->SetRealProgress(progress);
+    if (SplashView* splash = SplashView::TryInstance()) splash->SetRealProgress(progress);
 }
 
 void ProcedureMain::OnLevelLoaded(const std::string&, const Framework::UserDataPtr&) {
     // The first level scene is ready: from here the splash view dismisses itself.
     Unsubscribe();
-    if (ISplashView* splash = GamePorts::Splash()) splash->SetRealProgress(1);
+    if (SplashView* splash = SplashView::TryInstance()) splash->SetRealProgress(1);
 }
 
 void ProcedureMain::Unsubscribe() {

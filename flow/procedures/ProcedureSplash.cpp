@@ -1,12 +1,12 @@
 #include "flow/procedures/ProcedureSplash.h"
 
 #include "ads/AdComponent.h"
-#include "flow/GamePorts.h"
 #include "flow/procedures/ProcedureInitResources.h"
 #include "flow/procedures/ProcedurePreload.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/time/Routine.h"
 #include "platform/framework/GameEntry.h"
+#include "ui/SplashView.h"
 
 namespace KivGF {
 
@@ -30,7 +30,7 @@ void ProcedureSplash::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     if (!_animEnd) return;
     if (GameEntry::Base().EditorResourceMode) {
         Engine::Log::Info("Editor resource mode detected.");
-        if (ISplashView* splash = GamePorts::Splash()) splash->SetSimulatedProgress();
+        if (SplashView* splash = SplashView::TryInstance()) splash->StartSimulate();
         ChangeState<ProcedurePreload>();
     } else if (GameEntry::Resource().GetResourceMode() == Framework::ResourceMode::Package) {
         Engine::Log::Info("Package resource mode detected.");

@@ -4,7 +4,6 @@
 
 #include "base/setting/GameSetting.h"
 #include "controller/Game.h"
-#include "flow/GamePorts.h"
 #include "gameplay/Bridge.h"
 #include "gameplay/LevelReader.h"
 #include "gameplay/MoverEntity.h"

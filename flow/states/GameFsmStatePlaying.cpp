@@ -1,6 +1,5 @@
 #include "flow/states/GameFsmStatePlaying.h"
 
-#include "flow/GamePorts.h"
 #include "gameplay/LevelReader.h"
 #include "gameplay/UserComponent.h"
 #include "gameplay/camera/CameraFollower.h"

@@ -46,6 +46,8 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
     Replace(g / "Scenes/Level/Level1.scene", "\"Walls\"", "\"Wall\"");                 // no Walls
     Replace(g / "Scenes/Level/Level1.scene", "\"ChineseSimplified\"", "\"English\"");  // one language only
     Replace(g / "Localization/ChineseSimplified/Dictionaries/Default.txt", "\tHome.Tap\t", "\tHome.Tapp\t");
+    Replace(g / "Localization/ChineseSimplified/Dictionaries/Builtin.txt", "\tSplash.Tagline\t",
+            "\tHome.Level\t");
     fs::remove(g / "UI/UIForms/SettingForm.prefab");
     Replace(g / "DataTables/Entity.txt", "\t4003\t", "\t4004\t");  // no scale boost item
     Replace(g / "Entities/IncreaseItemCapacity.prefab", "\"isTrigger\": true", "\"isTrigger\": false");
@@ -76,6 +78,11 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
     EXPECT_TRUE(has("ChineseSimplified/Dictionaries/Default.txt: Home.Tap: key missing (English has it)"));
     EXPECT_TRUE(has("English/Dictionaries/Default.txt: Home.Tapp: key missing (ChineseSimplified has it)"));
     EXPECT_TRUE(
+        has("ChineseSimplified/Dictionaries/Builtin.txt: Splash.Tagline: key missing (English has it)"));
+    EXPECT_TRUE(
+        has("English/Dictionaries/Default.txt: Home.Level: key also known before the dictionary loads"))
+        << "the main dictionary would refuse it";
+    EXPECT_TRUE(
         has("Assets/GameMain/DataTables/UIForm.txt: row 103: Assets/GameMain/UI/UIForms/SettingForm.prefab: "
             "file not found"));
     EXPECT_TRUE(has("Assets/GameMain/DataTables/Entity.txt: no row 4003 (scale boost item)"));
@@ -96,7 +103,7 @@ TEST(AssetValidatorTest, DesignerMistakesAreNamedWithTheirFiles) {
         has("Level1.scene: Level/Collections/CoinCopper (0): the worth \"-5\" is no positive number"));
     EXPECT_TRUE(has("Level1.scene: Level/Collections/CoinCopper (0): the weight 0 is below 1"));
     EXPECT_TRUE(has("Level1.scene: Level/SellPoint: the sell point has no \"MoneyStoack\""));
-    EXPECT_EQ(problems.size(), 15u) << ::testing::PrintToString(problems);
+    EXPECT_EQ(problems.size(), 18u) << ::testing::PrintToString(problems);
 }
 
 TEST(AssetValidatorTest, EachProblemNamesItsFileOnce) {

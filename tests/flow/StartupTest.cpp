@@ -7,7 +7,6 @@
 
 #include "base/setting/GameSettingSo.h"
 #include "controller/Game.h"
-#include "flow/GamePorts.h"
 #include "flow/procedures/ProcedureLaunch.h"
 #include "flow/procedures/ProcedureMain.h"
 #include "flow/procedures/ProcedurePreload.h"
@@ -17,22 +16,16 @@
 #include "platform/engine/World.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/NullSoundBackend.h"
+#include "ui/SplashView.h"
 
 namespace {
 
 using namespace KivGF;
 using Framework::GameEntry;
 using Framework::Language;
-
-class RecordingSplash : public ISplashView {
-public:
-    std::vector<std::string> calls;
-    void ShowHealth(bool show) override { calls.push_back(show ? "health on" : "health off"); }
-    void SetRealProgress(float p) override { calls.push_back(Engine::Text::Format("progress {0}", p)); }
-    void SetSimulatedProgress() override { calls.push_back("simulated"); }
-};
 
 struct Boot {
     Engine::World world;
@@ -157,8 +150,6 @@ TEST(Startup, StoredChineseWinsAndPackagedResourcesGetTheVariant) {
     boot.Launch();
     GameEntry::Setting().SetString("Setting.Language", "ChineseSimplified");
     GameEntry::Base().EditorResourceMode = false;
-    RecordingSplash splash;
-    GamePorts::SetSplash(&splash);
     boot.RunUntil([] {
         auto* preload = GameEntry::Procedure().GetProcedure<ProcedurePreload>();
         return preload && preload == GameEntry::Procedure().CurrentProcedure();
@@ -168,8 +159,12 @@ TEST(Startup, StoredChineseWinsAndPackagedResourcesGetTheVariant) {
     EXPECT_TRUE(log.Contains("Init current variant complete."));
     EXPECT_TRUE(log.Contains("Package resource mode detected."));
     EXPECT_TRUE(log.Contains("Init resources complete."));
-    ASSERT_FALSE(splash.calls.empty());
-    EXPECT_EQ(splash.calls.front(), "health on") << "the shipped setting shows it for Chinese only";
+    SplashView* splash = SplashView::TryInstance();
+    ASSERT_TRUE(splash);
+    auto* health =
+        splash->transform().Find("splash_health")->gameObject().GetComponent<Engine::CanvasGroup>();
+    EXPECT_EQ(health->alpha(), 1.f) << "the shipped setting shows it for Chinese only";
+    EXPECT_TRUE(splash->Simulating()) << "the resource initialisation switches the bar to simulated";
 }
 
 TEST(Startup, SplashAdIsAskedForOnceOneSecondAfterTheSplashStarts) {
@@ -193,20 +188,28 @@ TEST(Startup, SplashAdIsAskedForOnceOneSecondAfterTheSplashStarts) {
 
 TEST(Startup, SplashProgressReachesOneOnlyWithTheFirstLevel) {
     Boot boot;
-    RecordingSplash splash;
-    GamePorts::SetSplash(&splash);
-    bool baseLoadedBeforeOne = false;
+    boot.Launch();
+    Engine::Ref<SplashView> splash = SplashView::TryInstance();
+    ASSERT_TRUE(splash) << "on the launch scene";
+    bool baseLoadedBeforeOne = false, completeEarly = false, simulatedBeforeMain = false;
     boot.RunUntil([&] {
+        auto& procs = GameEntry::Procedure();
         const bool base =
             Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/LevelBase.scene").isLoaded();
-        const bool one = !splash.calls.empty() && splash.calls.back() == "progress 1";
-        if (base && !one) baseLoadedBeforeOne = true;
-        return one;
+        const bool first =
+            Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/Level1.scene").isLoaded();
+        const bool complete = splash && splash->LoadComplete();
+        if (base && !complete) baseLoadedBeforeOne = true;
+        if (complete && !first) completeEarly = true;
+        if (splash && splash->Simulating() &&
+            procs.CurrentProcedure() == procs.GetProcedure<ProcedurePreload>())
+            simulatedBeforeMain = true;
+        return complete;
     });
     EXPECT_TRUE(baseLoadedBeforeOne) << "the base level loads first and does not finish the splash";
-    EXPECT_TRUE(Engine::SceneManager::GetSceneByPath("Assets/GameMain/Scenes/Level/Level1.scene").isLoaded());
-    EXPECT_EQ(std::count(splash.calls.begin(), splash.calls.end(), "progress 1"), 1);
-    EXPECT_EQ(splash.calls[1], "simulated");
+    EXPECT_FALSE(completeEarly) << "complete only once the first level scene has loaded";
+    EXPECT_TRUE(simulatedBeforeMain) << "the splash procedure switches the bar to simulated";
+    EXPECT_EQ(splash->RealProgressValue, 1.f);
 }
 
 TEST(Startup, ALevelTableWithOneRowStopsThePreloadWithAClearError) {

@@ -1,6 +1,7 @@
 #pragma once
-// The shipped game, started as the launch scene starts it and run into the first level, for tests that
-// need the real hole, mover and level: the flow waits for the first touch (ReadyGo) or plays.
+// The shipped game, started as the launch scene starts it and run into the first level until the splash
+// has gone, for tests that need the real hole, mover and level: the flow waits for the first touch
+// (ReadyGo) or plays.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/NullSoundBackend.h"
+#include "ui/SplashView.h"
 
 namespace ShippedGame {
 
@@ -48,6 +50,14 @@ protected:
         world.RunLoadHooks();
         Engine::SceneManager::LoadScene("Assets/GameMain/Scenes/Launch.scene");
         ASSERT_TRUE(RunUntil(KivGF::GameFsmState::GameFsmStateReadyGo));
+        ASSERT_TRUE(RunUntilTheSplashIsGone()) << "the splash covers the screen and takes the touches";
+    }
+    bool RunUntilTheSplashIsGone(int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (!KivGF::SplashView::TryInstance()) return true;
+            world.Frame(kFrame);
+        }
+        return false;
     }
     bool RunUntil(KivGF::GameFsmState state, int limit = 3000) {
         for (int i = 0; i < limit; ++i) {

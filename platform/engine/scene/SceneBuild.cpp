@@ -213,10 +213,17 @@ GameObject* SceneBuild::BuildNode(const Work& w, int depth) {
     }
     GameObject* go = owned.get();
 
-    // Attached at once, so that paths into this subtree resolve.
+    // Attached at once, so that paths into this subtree resolve. A template was built on its own, without
+    // a parent: told of its new parent, its UI lays itself out over it.
     if (w.parent) {
+        if (templ)
+            for (auto& c : go->components()) c->OnBeforeTransformParentChanged();
         go->_parent = w.parent;
         w.parent->_children.push_back(std::move(owned));
+        if (templ) {
+            go->transform().Invalidate();
+            for (auto& c : go->components()) c->OnTransformParentChanged(true);
+        }
     } else {
         _roots.push_back(std::move(owned));
     }

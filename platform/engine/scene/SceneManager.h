@@ -38,8 +38,10 @@ public:
     // that is missing or malformed fails the operation and changes nothing.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& path,
                                                           LoadSceneMode mode = LoadSceneMode::Additive);
-    // Loads at once, within this call. Returns the scene, or an invalid one (with the error logged).
-    static Scene LoadScene(const std::string& path, LoadSceneMode mode = LoadSceneMode::Additive);
+    // Loads at once, within this call. Returns the scene, or an invalid one (with the error logged and,
+    // when `error` is given, written there).
+    static Scene LoadScene(const std::string& path, LoadSceneMode mode = LoadSceneMode::Additive,
+                           std::string* error = nullptr);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& path);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);
 

@@ -94,7 +94,7 @@ std::shared_ptr<AsyncOperation> SceneSystem::Load(const std::string& path, LoadS
     return _ops.back().op;
 }
 
-Scene SceneSystem::LoadNow(const std::string& path, LoadSceneMode mode) {
+Scene SceneSystem::LoadNow(const std::string& path, LoadSceneMode mode, std::string* errorOut) {
     Op op;
     op.op = std::make_shared<AsyncOperation>();
     op.op->path = path;
@@ -108,6 +108,7 @@ Scene SceneSystem::LoadNow(const std::string& path, LoadSceneMode mode) {
     }
     if (!error.empty()) {
         Log::Error("Scene '{0}' failed to load: {1}", path, error);
+        if (errorOut) *errorOut = error;
         op.op->Finish(false, error);
         return Scene();
     }
@@ -266,8 +267,8 @@ SceneSystem& Sys() {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& path, LoadSceneMode mode) {
     return Sys().Load(path, mode);
 }
-Scene SceneManager::LoadScene(const std::string& path, LoadSceneMode mode) {
-    return Sys().LoadNow(path, mode);
+Scene SceneManager::LoadScene(const std::string& path, LoadSceneMode mode, std::string* error) {
+    return Sys().LoadNow(path, mode, error);
 }
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& path) {
     SceneData* s = Sys().FindByPath(path);

@@ -38,7 +38,7 @@ public:
     SceneData& Create(const std::string& path, const std::string& name);
 
     std::shared_ptr<AsyncOperation> Load(const std::string& path, LoadSceneMode mode);
-    Scene LoadNow(const std::string& path, LoadSceneMode mode);
+    Scene LoadNow(const std::string& path, LoadSceneMode mode, std::string* errorOut = nullptr);
     std::shared_ptr<AsyncOperation> Unload(int id);
     // One frame of work on the operations in flight.
     void Advance();

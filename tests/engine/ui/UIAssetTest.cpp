@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/World.h"
+#include "platform/engine/object/GameObject.h"
+#include "platform/engine/object/Transform.h"
 #include "platform/engine/scene/SceneBuild.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -68,6 +71,27 @@ TEST(UIAsset, TemplateBuildsEveryElementWithItsFields) {
     auto* play = panel->transform().Find("Play")->gameObject().GetComponent<Button>();
     EXPECT_FALSE(play->interactable);
     EXPECT_FALSE(play->IsInteractable());
+}
+
+// A template is built on its own, its root without a parent; placed under a parent, in a scene or at run
+// time, its elements sit where its anchors put them in that parent.
+TEST(UIAsset, ATemplatePlacedUnderAParentKeepsItsAnchoredLayout) {
+    WorldOptions options;
+    options.assetRoot = HOLE_TEST_FIXTURES;
+    World world(options);
+    ASSERT_TRUE(SceneManager::LoadScene("Assets/ui/Corners.scene").IsValid());
+    Transform& frame = GameObject::Find("Frame")->transform();
+    GameObject* later = InstantiateTemplate("Assets/ui/Corners.prefab", &frame);
+    ASSERT_NE(later, nullptr);
+    for (Transform* placed : {frame.Find("Placed"), &later->transform()}) {
+        auto corner = [&](const char* child, int i) {
+            return glm::vec2(
+                placed->Find(child)->gameObject().GetComponent<RectTransform>()->GetWorldCorners()[i]);
+        };
+        // The frame spans (0, 0) to (600, 400).
+        EXPECT_EQ(corner("TopLeft", 1), glm::vec2(20, 390)) << placed->gameObject().name();
+        EXPECT_EQ(corner("Bottom", 0), glm::vec2(200, 30)) << placed->gameObject().name();
+    }
 }
 
 TEST(UIElements, SliderClampsRoundsAndTells) {
