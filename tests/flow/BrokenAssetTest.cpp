@@ -104,6 +104,7 @@ TEST(BrokenAsset, ATextKeyThatNoDictionaryHoldsIsReportedWithTheDictionary) {
     EXPECT_EQ(
         failure,
         "Assets/GameMain/Configs/DefaultDictionary.txt, "
+        "Assets/GameMain/Localization/English/Dictionaries/Builtin.txt, "
         "Assets/GameMain/Localization/English/Dictionaries/Default.txt: the dictionary key 'Home.Nothing' "
         "is missing");
 }

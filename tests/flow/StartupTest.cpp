@@ -103,13 +103,14 @@ TEST(Startup, TheSoundsOfTheGamePlayFromTheTablesThePreloadLoaded) {
                Game::Instance()->Fsm->CurrentStateKey() == GameFsmState::GameFsmStateLoadPlayer;
     });
     auto& sound = GameEntry::Sound();
+    auto& played = dynamic_cast<Framework::NullSoundBackend&>(sound.Backend()).played();
+    const size_t before = played.size();  // the start-up's own sounds (its music among them)
     for (int id : {100, 101}) EXPECT_GT(sound.PlaySound(id), 0) << "sound " << id;
     for (int id : {100, 101, 102, 103}) EXPECT_GT(sound.PlayUISound(id), 0) << "UI sound " << id;
     EXPECT_GT(sound.PlayMusic(1), 0);
-    auto& played = dynamic_cast<Framework::NullSoundBackend&>(sound.Backend()).played();
-    ASSERT_EQ(played.size(), 7u);
-    EXPECT_EQ(played[0].assetName, "Assets/GameMain/Sounds/CollectA.wav");
-    EXPECT_EQ(played[6].assetName, "Assets/GameMain/Music/Background.wav");
+    ASSERT_EQ(played.size() - before, 7u);
+    EXPECT_EQ(played[before].assetName, "Assets/GameMain/Sounds/CollectA.wav");
+    EXPECT_EQ(played[before + 6].assetName, "Assets/GameMain/Music/Background.wav");
     EXPECT_EQ(log.Count("from data table"), 0);
 }
 

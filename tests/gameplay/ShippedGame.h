@@ -102,7 +102,8 @@ protected:
         world.Frame(kFrame);
     }
 
-    static constexpr glm::vec2 kThumb{540, 500};  // screen pixels: the lower middle
+    // Screen pixels: the lower middle, above the upgrade cards along the bottom and below the boost dialog.
+    static constexpr glm::vec2 kThumb{540, 640};
     KivGF::Game& game() { return *KivGF::Game::Instance(); }
     KivGF::PlayerEntity& hole() { return *game().Player.Get(); }
     KivGF::MoverEntity& mover() { return *game().Mover.Get(); }

@@ -23,6 +23,7 @@
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/NullSoundBackend.h"
+#include "ui/SplashView.h"
 #include "ui/UIExtension.h"
 
 namespace ScreensTest {
@@ -61,6 +62,18 @@ struct ShippedRun {
         }
         return false;
     }
+
+    // The splash covers the screen, taking every touch, until the first level has loaded and it has faded.
+    bool RunUntilSplashGone(int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (!KivGF::SplashView::TryInstance()) return true;
+            world.Frame(kFrame);
+        }
+        return false;
+    }
+
+    // Waiting for the first touch with nothing over the screen.
+    bool RunUntilReady() { return RunUntil(KivGF::GameFsmState::GameFsmStateReadyGo) && RunUntilSplashGone(); }
 
     template <class T = Framework::UIFormLogic>
     T* Form(KivGF::UIFormId id) {
@@ -134,7 +147,7 @@ class Screens : public ::testing::Test {
 protected:
     void SetUp() override {
         run = std::make_unique<ShippedRun>();
-        ASSERT_TRUE(run->RunUntil(KivGF::GameFsmState::GameFsmStateReadyGo));
+        ASSERT_TRUE(run->RunUntilReady());
     }
     void TearDown() override { run.reset(); }
 

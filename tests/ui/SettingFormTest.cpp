@@ -80,7 +80,7 @@ TEST(SettingsAcrossRuns, TheSoundSwitchMutesEveryGroupAndTheChoiceOutlivesTheApp
     FrameworkTest::TempDir dir;
     {
         ShippedRun run(dir.path());
-        ASSERT_TRUE(run.RunUntil(S::GameFsmStateReadyGo));
+        ASSERT_TRUE(run.RunUntilReady());
         OpenSettings(run);
         run.sound->Clear();
         run.Tap(UIFormId::SettingForm, kSound);
@@ -94,7 +94,7 @@ TEST(SettingsAcrossRuns, TheSoundSwitchMutesEveryGroupAndTheChoiceOutlivesTheApp
     }
     {
         ShippedRun run(dir.path());
-        ASSERT_TRUE(run.RunUntil(S::GameFsmStateReadyGo));
+        ASSERT_TRUE(run.RunUntilReady());
         for (const char* group : {"Music", "Sound", "UISound"}) EXPECT_TRUE(Muted(group)) << group;
         OpenSettings(run);
         EXPECT_TRUE(On(run, kSound));
