@@ -1,9 +1,10 @@
 #pragma once
 // The largest shipped level with another number of collections: a copy of the asset folder whose
 // Level10 is authored from its own recipe (ground, walls, obstacles, sell point, upgrade zone, next
-// items, balance) with the collections replaced by `count` copper coins in rows more than 0.1 m apart:
-// the same 400 near the start (z 30–62, where the hole plays), the rest spread evenly over the far
-// stretches (z 66–126.5 and 147–213), where they rest until the hole comes.
+// items, balance), made longer (kLength) so that 5,000 coins fit, with the collections replaced by
+// `count` copper coins in rows 0.1 m or more apart: the same 400 near the start (z 31-57, where the
+// hole plays), the rest spread evenly over the far stretches between the obstacles, where they rest
+// until the hole comes. Every variant has the same ground; only the number of coins differs.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -19,7 +20,8 @@
 
 namespace Bench {
 
-inline constexpr int kNear = 400;  // coins where the hole plays, in every variant
+inline constexpr int kNear = 400;      // coins where the hole plays, in every variant
+inline constexpr float kLength = 420;  // metres: the shipped level's 240 hold about 4,000 coins
 
 // The copied folder, or empty with the reason in `error`.
 inline std::filesystem::path MakeLevel10Variant(int count, std::string& error) {
@@ -48,7 +50,8 @@ inline std::filesystem::path MakeLevel10Variant(int count, std::string& error) {
     }
     auto groups = nlohmann::ordered_json::array();
     const float apart = 2 * coin->footprint + 0.11f;  // centre to centre, a little more than 0.1 m clear
-    const float halfWidth = 17.4f - coin->footprint;  // inside the walls' faces at 17.5 m
+    recipe["size"][1] = kLength;
+    const float halfWidth = recipe["size"][0].get<float>() / 2 - 0.1f - coin->footprint;  // inside the walls
     const int widest = static_cast<int>(2 * halfWidth / apart) + 1;
     // `n` coins in rows across the level, evenly spread over the stretches [from, to) of z.
     auto fill = [&](int n, std::initializer_list<std::pair<float, float>> stretches) {
@@ -69,7 +72,16 @@ inline std::filesystem::path MakeLevel10Variant(int count, std::string& error) {
         }
         return placed == n;
     };
-    if (!fill(kNear, {{30, 62}}) || !fill(count - kNear, {{66, 126.5f}, {147, 213}})) {
+    // Between the rows of pillars (1.4 m across at z 42, 50, ... 82), the central pillars at 103 and
+    // 181 and the blocks at 130 and 150, clear of the next items at the far end.
+    if (!fill(kNear, {{31, 40.7f}, {43.3f, 48.7f}, {51.3f, 56.7f}}) ||
+        !fill(count - kNear, {{67.3f, 72.7f},
+                              {75.3f, 80.7f},
+                              {83.3f, 101.4f},
+                              {104.6f, 128.8f},
+                              {131.2f, 148.8f},
+                              {151.2f, 179.6f},
+                              {182.4f, kLength - 8}})) {
         error = "the level holds fewer coins this far apart";
         return {};
     }

@@ -34,6 +34,13 @@ public:
     // The mass a parked body takes back when it wakes (settings changed while it was parked).
     void SetParkedMass(btRigidBody& body, btScalar mass, const btVector3& inertia);
     int parkedCount() const { return static_cast<int>(_parked.size() - _free.size()); }
+    // The mass and inertia a parked body keeps aside; false for one that is not parked.
+    bool ParkedMass(const btCollisionObject& body, btScalar& mass, btVector3& inertia) const {
+        if (!IsParked(body)) return false;
+        const Parked& p = _parked[static_cast<size_t>(body.getUserIndex2())];
+        mass = p.mass, inertia = p.inertia;
+        return true;
+    }
 
     void removeRigidBody(btRigidBody* body) override;
 

@@ -332,6 +332,7 @@ struct PhysicsWorld::Impl {
     std::vector<PhysicsBody*> queue;                   // to build, rebuild or remove before the next step
     std::vector<PhysicsBody*> moved;                   // dynamic bodies Bullet moved in the last step
     double bulletSeconds = 0;                          // real time inside Bullet's steps
+    std::function<void(bool)> stepWatcher;
     int64_t steps = 0;
     std::vector<PhysicsBody*> kinematicMoves;               // kinematic bodies sent on by MovePosition
     std::vector<PhysicsBody*> awakeKinematic;               // kinematic bodies Bullet is not putting to sleep
@@ -486,6 +487,10 @@ int PhysicsWorld::triggerContactCount() const {
 
 const btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() const {
     return _impl->world;
+}
+
+void PhysicsWorld::SetStepWatcher(std::function<void(bool before)> watcher) {
+    _impl->stepWatcher = std::move(watcher);
 }
 
 int64_t PhysicsWorld::stepCount() const {
@@ -1048,12 +1053,14 @@ void PhysicsWorld::Step(float seconds) {
             if (b->kind == Kind::Rigid && b->object && !b->dead) ApplySettings(*b);
     Flush();
     SyncInputs();
+    if (_impl->stepWatcher) _impl->stepWatcher(true);
     _impl->stepping = true;
     const auto start = std::chrono::steady_clock::now();
     _impl->world.stepSimulation(seconds, 0, seconds);
     ++_impl->steps;
     _impl->bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     _impl->stepping = false;
+    if (_impl->stepWatcher) _impl->stepWatcher(false);
     _impl->aabbsStale = true;
     WriteBack();
     SettleKinematic(seconds);
