@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ struct ShippedOptions {
     int scaleLevels = 0;
     int capacityLevels = 0;
     std::filesystem::path assets = HOLE_SOURCE_ASSETS;
+    int screenWidth = 1080, screenHeight = 1920;
+    std::function<void(Engine::World&)> beforeLaunch;  // e.g. a renderer attached to the world
 };
 
 class ShippedLevel {
@@ -44,6 +47,7 @@ public:
         _input = scripted.get();
         _world.SetInputBackend(std::move(scripted));
         Framework::GameEntry::Sound().SetBackend(std::make_unique<Framework::NullSoundBackend>());
+        if (o.beforeLaunch) o.beforeLaunch(_world);
         _world.RunLoadHooks();
         Engine::SceneManager::LoadScene("Assets/GameMain/Scenes/Launch.scene");
     }
@@ -185,8 +189,8 @@ private:
         Engine::WorldOptions w;
         w.assetRoot = o.assets;
         w.dataDir = dir;
-        w.screenWidth = 1080;
-        w.screenHeight = 1920;
+        w.screenWidth = o.screenWidth;
+        w.screenHeight = o.screenHeight;
         return w;
     }
 

@@ -15,8 +15,11 @@
 // bare world's (steps come 50 a second), over the recorded stretches.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +42,13 @@ constexpr float kStep = 0.02f;
 
 using Clock = std::chrono::steady_clock;
 
+// Resident memory of the process, in bytes.
+size_t Resident() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<size_t>(resident) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
 // Back and forth through the rows at the start, through the upgrade zone (its panel opens), round the
 // sell point's belt, over the silver rows and up and down the carpet of coins between the pillars.
 const std::vector<Bench::ShippedLevel::Waypoint> kRoute = {
@@ -51,6 +61,7 @@ struct Session {
     std::vector<std::unique_ptr<Bench::Recording>> recordings;
     double recordedGameSeconds = 0;  // the frames of play that the recordings cover, past their warm-up
     int recordedFrames = 0;
+    size_t resident = 0;       // once the minute of play is over, before the recordings are replayed
     double bulletSeconds = 0;  // of all timed frames, inside Bullet's steps
     double frameSeconds = 0;
     int frames = 0;
@@ -110,6 +121,7 @@ void BM_GameFrame(benchmark::State& state) {
         ++frame;
     }
     physics.SetStepWatcher({});
+    s.resident = Resident();
     const auto c = physics.TakeCensus();
     state.counters["objects"] = c.objects;
     state.counters["awake"] = c.awakeBodies;
@@ -172,6 +184,8 @@ int main(int argc, char** argv) {
     Bench::RunWith(argc, argv, {}, reporter);
     Session& s = Shared();
     if (!s.ready || g_bareSteps == 0) return 1;
+    std::printf("resident memory after a minute of Level10: %.1f MB\n",
+                static_cast<double>(s.resident) / (1 << 20));
     const double frame = s.frameSeconds / s.frames * 1e6, bare = g_bareSeconds / g_bareSteps * 1e6;
     std::printf("game frame %.1f us (%.0f%% of it inside Bullet), bare Bullet step %.1f us\n", frame,
                 100 * s.bulletSeconds / s.frameSeconds, bare);
