@@ -333,6 +333,7 @@ struct PhysicsWorld::Impl {
     std::vector<PhysicsBody*> moved;                   // dynamic bodies Bullet moved in the last step
     double bulletSeconds = 0;                          // real time inside Bullet's steps
     std::function<void(bool)> stepWatcher;
+    uint64_t bodyChanges = 0;  // rigid bodies that came or went: colliders may have other owners
     int64_t steps = 0;
     std::vector<PhysicsBody*> kinematicMoves;               // kinematic bodies sent on by MovePosition
     std::vector<PhysicsBody*> awakeKinematic;               // kinematic bodies Bullet is not putting to sleep
@@ -493,6 +494,10 @@ void PhysicsWorld::SetStepWatcher(std::function<void(bool before)> watcher) {
     _impl->stepWatcher = std::move(watcher);
 }
 
+uint64_t PhysicsWorld::Owners() const {
+    return Transform::parentChanges() + _impl->bodyChanges;
+}
+
 int64_t PhysicsWorld::stepCount() const {
     return _impl->steps;
 }
@@ -553,6 +558,7 @@ PhysicsBody* Queue(std::vector<PhysicsBody*>& queue, PhysicsBody* b) {
 
 void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
     if (rb._body) return;
+    ++_impl->bodyChanges;
     auto owned = std::make_unique<PhysicsBody>();
     PhysicsBody* body = owned.get();
     body->kind = Kind::Rigid;
@@ -570,6 +576,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
 void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
     PhysicsBody* body = rb._body;
     if (!body) return;
+    ++_impl->bodyChanges;
     if (body->object) {  // what the component reports while it has no body
         btRigidBody* r = body->rigid();
         rb._velocity = ToGlm(r->getLinearVelocity());
@@ -882,8 +889,12 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
     for (Collider* c : below) {
         if (!c->_registered || c->_isTrigger || c->_attached != &rb) continue;
         const Transform& ct = c->transform();
-        PhysicsBody::Part part{c, CleanStamp(ct), bodyInv * (ct.position() - bodyPos),
-                               glm::normalize(bodyInv * ct.rotation()), ct.lossyScale()};
+        PhysicsBody::Part part{c,
+                               CleanStamp(ct),
+                               bodyInv * (ct.position() - bodyPos),
+                               glm::normalize(bodyInv * ct.rotation()),
+                               ct.lossyScale(),
+                               Owners()};
         glm::vec3 offset;
         auto shape = MakeShape(c->shape(), part.scale, offset, _impl->hulls);
         if (!shape) continue;
@@ -1141,13 +1152,19 @@ void PhysicsWorld::CheckParts(PhysicsBody& b) {
     bool read = false;
     glm::vec3 bodyPos{0.f};
     glm::quat bodyInv{1, 0, 0, 0};
+    const uint64_t owners = Owners();
     for (auto& part : b.parts) {
         if (!part.collider) continue;  // its collider left; the body is rebuilt
         const Transform& ct = part.collider->transform();
         if (ct.changeStamp() == part.stamp) continue;
-        if (ResolveOwner(*part.collider) != b.rigidbody) {
-            Rehome(*part.collider);  // moved out from under the body; it is rebuilt without it
-            continue;
+        // Only a new parent or a body coming or going can give a collider another owner; a body that
+        // merely moves (its 32 rim boxes with it) needs no search up the hierarchy.
+        if (part.owners != owners) {
+            if (ResolveOwner(*part.collider) != b.rigidbody) {
+                Rehome(*part.collider);  // moved out from under the body; it is rebuilt without it
+                continue;
+            }
+            part.owners = owners;
         }
         if (!read) {
             bodyPos = bt.position();

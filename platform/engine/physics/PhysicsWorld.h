@@ -100,6 +100,9 @@ private:
     struct TriggerEvent;
     void LoadSettings();
     static Rigidbody* ResolveOwner(const Collider& c);
+    // Changes with every new parent and every rigid body that comes or goes: while it stays the same,
+    // every collider keeps the owner ResolveOwner found.
+    uint64_t Owners() const;
 
     // --- registration ---
     void Attach(Collider& c);
