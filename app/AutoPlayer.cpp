@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdComponent.h"
 #include "app/UiButtons.h"
 #include "controller/Game.h"
 #include "gameplay/Collection.h"
@@ -76,6 +77,11 @@ bool Live(const DropInHoleAble& d) {
     return d.Active() && !d.Dead() && d.gameObject().activeInHierarchy();
 }
 
+bool VideoReady() {
+    AdComponent* ads = AdComponent::TryInstance();
+    return ads && ads->IsVideoReady();
+}
+
 bool AdCovering() {
     auto ads = Bridge::AdPlaceholders::Current();
     return ads && ads->covering();
@@ -114,6 +120,7 @@ bool ContainsNoCase(std::string_view text, std::string_view part) {
 AutoPlayer::AutoPlayer(Engine::ScriptedInput& input, glm::vec2 screenPixels, Settings settings)
     : _settings(settings), _thumb(input), _screen(screenPixels) {
     _thumb.SetScreen(screenPixels);
+    _thumb.OverUi = [](glm::vec2 point) { return UiButtons::OverUi(point); };
 }
 
 AutoPlayer::~AutoPlayer() = default;
@@ -169,9 +176,6 @@ void AutoPlayer::StartLevel() {
         _thumb.Lift();  // the first touch of a level is a new one
         return;
     }
-    // The first touch must not land on the UI, or it starts nothing.
-    for (float share = 0.26f; share < 0.8f && UiButtons::OverUi(_thumb.RestPoint()); share += 0.08f)
-        _thumb.SetRestPoint({_screen.x * 0.5f, _screen.y * share});
     _thumb.Steer({0, 0});
     _progressAt = Engine::Time::time();
 }
@@ -199,7 +203,7 @@ void AutoPlayer::Play() {
 }
 
 bool AutoPlayer::TapButton(const UiButton& button) {
-    if (!_thumb.Tap(button.screenPoint)) return true;  // lifting the finger first; tap next frame
+    if (!_thumb.Tap(button.screenPoint)) return false;  // lifting the finger first; tap next frame
     _lastUiTap = Engine::Time::time();
     _waitUntil = _lastUiTap + kAfterTapSeconds;
     return true;
@@ -209,7 +213,8 @@ bool AutoPlayer::TapContinue() {
     UiButton b;
     if (!UiButtons::Named("ButtonContinue", b)) return false;
     if (Engine::Time::time() - _lastUiTap < kAfterTapSeconds) return true;
-    return TapButton(b);
+    TapButton(b);
+    return true;
 }
 
 // The boost dialog and the upgrade panel, when they are up for the player: true while they take the
@@ -231,8 +236,8 @@ bool AutoPlayer::UseScreens() {
             if (!ContainsNoCase(b.control->gameObject().name(), "close")) confirm = confirm ? confirm : &b;
         if (confirm) {
             _dialogSince = -1;
-            _lastDialogTap = now;
-            return TapButton(*confirm);
+            if (TapButton(*confirm)) _lastDialogTap = now;
+            return true;
         }
     }
     if (_goal == Goal::Boost && onItem && now - _lastDialogTap > kDialogSeconds) {
@@ -282,11 +287,14 @@ bool AutoPlayer::UseScreens() {
             best = &b, bestPrice = price, bestRank = rank;
     }
     if (!best) return false;
-    if (gold >= bestPrice) return TapButton(*best);
-    if (!_videoThisVisit && _goal == Goal::Upgrade) {
+    if (gold >= bestPrice) {
+        TapButton(*best);
+        return true;
+    }
+    if (!_videoThisVisit && _goal == Goal::Upgrade && VideoReady()) {
         // Short of gold the button offers a video: one a visit.
-        _videoThisVisit = true;
-        return TapButton(*best);
+        if (TapButton(*best)) _videoThisVisit = true;
+        return true;
     }
     if (_goal == Goal::Upgrade) {
         _upgradeRestUntil = now + 20;
