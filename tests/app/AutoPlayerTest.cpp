@@ -74,7 +74,11 @@ TEST(AutoPlayer, FinishesTheFirstLevelWithOneFingerWithinTwoMinutesOfPlay) {
     EXPECT_GE(l["collectedShare"].get<double>(), 0.9);
     EXPECT_GT(l["sold"]["total"].get<int>(), 0) << "it sold a full hole";
     EXPECT_GT(l["moneyCredited"].get<int>(), 0) << "it drove over the money";
-    EXPECT_GE(l["hole"]["peakWeight"].get<int>(), l["hole"]["capacity"].get<int>()) << "the hole was full";
+    // The capacity the summary keeps is the largest, after the upgrades; the first hole's is the base.
+    std::ifstream settings(fs::path(HOLE_SOURCE_ASSETS) / "GameMain/Settings/GameSetting.asset");
+    const int firstCapacity = Json::parse(settings, nullptr, false).value("BaseCapacityValue", 0);
+    ASSERT_GT(firstCapacity, 0);
+    EXPECT_GE(l["hole"]["peakWeight"].get<int>(), firstCapacity) << "the hole was full";
     EXPECT_EQ(r.summary["shownLevelId"], 2) << "the crossing into level 2 is saved";
     EXPECT_TRUE(r.summary["stopped"].is_null());
 }

@@ -148,7 +148,7 @@ TEST(Recording, AnAutomaticSessionReplaysToTheSameSummary) {
     const fs::path dir = Fresh("session");
     Options rec;
     rec.autoplay = true;
-    rec.frames = 1500;  // 25 s: into the level, through its first rows
+    rec.frames = 2700;  // 45 s: a sale, taps on the upgrade panel and on the boost dialog
     rec.seed = 7;
     rec.dataDir = (dir / "data").string();
     rec.record = (dir / "session.json").string();
@@ -156,7 +156,11 @@ TEST(Recording, AnAutomaticSessionReplaysToTheSameSummary) {
     const auto recorded = Play(rec);
     ASSERT_TRUE(recorded.is_object());
     ASSERT_FALSE(recorded["levels"].empty());
-    EXPECT_GT(recorded["levels"][0]["swallowed"]["total"].get<int>(), 5) << "the session played";
+    const auto& first = recorded["levels"][0];
+    EXPECT_GT(first["swallowed"]["total"].get<int>(), 5) << "the session played";
+    EXPECT_GT(first["upgrades"]["total"].get<int>(), 0) << "it tapped the upgrade panel";
+    EXPECT_GT(first["boosts"]["Capacity"].get<int>() + first["boosts"]["Scale"].get<int>(), 0)
+        << "it tapped the boost dialog";
 
     Options rep;
     rep.replay = rec.record;
