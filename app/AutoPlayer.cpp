@@ -82,6 +82,12 @@ bool VideoReady() {
     return ads && ads->IsVideoReady();
 }
 
+// A button that shows its film icon pays with a video.
+bool AsksForVideo(const UiButton& button) {
+    Engine::Transform* film = TransformFind::DeepFind(button.control->transform(), "Film");
+    return film && film->gameObject().activeInHierarchy();
+}
+
 bool AdCovering() {
     auto ads = Bridge::AdPlaceholders::Current();
     return ads && ads->covering();
@@ -203,6 +209,14 @@ void AutoPlayer::Play() {
 }
 
 bool AutoPlayer::TapButton(const UiButton& button) {
+    // A button still sliding in would move away between the finger going down and coming up, and
+    // the tap would press nothing: it is tapped once it stands where it stood the frame before.
+    const bool steady = _tapAim.control == button.control && _tapAim.screenPoint == button.screenPoint;
+    _tapAim = button;
+    if (!steady) {
+        _thumb.Lift();
+        return false;
+    }
     if (!_thumb.Tap(button.screenPoint)) return false;  // lifting the finger first; tap next frame
     _lastUiTap = Engine::Time::time();
     _waitUntil = _lastUiTap + kAfterTapSeconds;
@@ -225,20 +239,25 @@ bool AutoPlayer::UseScreens() {
         _thumb.Lift();
         return true;
     }
-    // The boost dialog, up while the hole stands on a boost item: confirm (free or by video), never
-    // close, and once for each item (it slides away afterwards, still tappable for a moment).
+    // The boost dialog, up while the hole stands on a boost item: claim the boost (free, or by video
+    // when one is ready), else close it; one look at a time (it slides away afterwards, still tappable
+    // for a moment). Still offered after a claim, the claim did not take: close it then.
     const bool onItem = IncreaseItemEntity::Entered();
+    if (!onItem) _claimTaps = 0;
     std::vector<UiButton> dialog;
     if (onItem && now - _lastDialogTap > kDialogSeconds) dialog = UiButtons::AllUnder("IncreaseDialog");
-    if (!dialog.empty()) {
-        const UiButton* confirm = nullptr;
-        for (const UiButton& b : dialog)
-            if (!ContainsNoCase(b.control->gameObject().name(), "close")) confirm = confirm ? confirm : &b;
-        if (confirm) {
-            _dialogSince = -1;
-            if (TapButton(*confirm)) _lastDialogTap = now;
-            return true;
+    const UiButton *confirm = nullptr, *close = nullptr;
+    for (const UiButton& b : dialog)
+        (ContainsNoCase(b.control->gameObject().name(), "close") ? close : confirm) = &b;
+    if (confirm || close) {
+        const bool canClaim = confirm && _claimTaps == 0 && (!AsksForVideo(*confirm) || VideoReady());
+        const UiButton& pick = canClaim || !close ? *confirm : *close;
+        _dialogSince = -1;
+        if (TapButton(pick)) {
+            _lastDialogTap = now;
+            if (&pick == confirm) ++_claimTaps;
         }
+        return true;
     }
     if (_goal == Goal::Boost && onItem && now - _lastDialogTap > kDialogSeconds) {
         if (_dialogSince < 0) _dialogSince = now;
