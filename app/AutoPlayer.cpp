@@ -140,7 +140,11 @@ void AutoPlayer::BeforeFrame() {
     // An ad over the whole screen (the splash, an interstitial, a video) takes every touch: wait.
     if (_gaveUp || AdCovering()) {
         _thumb.Lift();
-        if (AdCovering()) _waitUntil = std::max(_waitUntil, Engine::Time::time() + kVideoGraceSeconds);
+        if (AdCovering()) {
+            _waitUntil = std::max(_waitUntil, Engine::Time::time() + kVideoGraceSeconds);
+            // Watching an ad is no stall: its time does not count towards one.
+            _progressAt += Engine::Time::deltaTime();
+        }
         return;
     }
     switch (FlowState()) {
