@@ -181,3 +181,26 @@ TEST(Recording, AnAutomaticSessionReplaysToTheSameSummary) {
 }
 
 }  // namespace
+
+// A recording's pixels were taken on its own screen: played as a script on a screen of another size
+// (a window of half the size), they land on the same spots of the picture; a bad screen is refused.
+TEST(InputScript, PixelsOfARecordedScreenLandOnTheSameSpotsOfAnotherScreen) {
+    const nlohmann::json events = {{{"frame", 1}, {"finger", 0}, {"down", {540, 614}}}};
+    std::string error;
+    auto script = InputScript::FromJson({{"pixels", true}, {"screen", {1080, 1920}}, {"events", events}},
+                                        "recorded", error);
+    ASSERT_TRUE(script) << error;
+    script->SetScale({540, 960}, {540, 960});
+    Engine::ScriptedInput input;
+    Engine::InputFrame frame;
+    script->Apply(1, input);
+    input.Poll(frame);
+    ASSERT_EQ(frame.touches.size(), 1u);
+    EXPECT_EQ(frame.touches[0].position, glm::vec2(270, 307));
+
+    for (const nlohmann::json& bad : {nlohmann::json("1080x1920"), nlohmann::json({0, 1920})}) {
+        EXPECT_FALSE(
+            InputScript::FromJson({{"pixels", true}, {"screen", bad}, {"events", events}}, "r", error));
+        EXPECT_NE(error.find("\"screen\""), std::string::npos) << error;
+    }
+}
