@@ -89,7 +89,7 @@ struct PhysicsBody {
     std::vector<std::pair<const Transform*, Ref<Transform>>> watching;
 
     PooledObject object;
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;  // every shape it owns, the root shape last
+    std::vector<std::shared_ptr<btCollisionShape>> shapes;  // every shape it holds, the root shape last
     std::unique_ptr<Motion> motion;
 
     uint64_t stamp = 0;  // the transform's change stamp when last pushed or written back

@@ -1,6 +1,7 @@
 #include "platform/engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <chrono>
 #include <cmath>
@@ -207,41 +208,68 @@ private:
     std::map<std::vector<glm::vec3>, std::vector<btVector3>, Less> _corners;
 };
 
+// Hulls by their corners and scale, shared by every body that asks for the same ones: a level's
+// collections of one kind are made of one hull. Bullet only reads shapes, so one serves many bodies.
+// A hull goes with the last body that uses it; the entries of gone ones are swept out now and then
+// (a body whose scale is tweened asks for a new hull every step).
+class SharedHulls {
+public:
+    std::shared_ptr<btCollisionShape> Of(const std::vector<btVector3>& corners, const glm::vec3& scale) {
+        const Key key{&corners, std::bit_cast<uint32_t>(scale.x), std::bit_cast<uint32_t>(scale.y),
+                      std::bit_cast<uint32_t>(scale.z)};
+        auto it = _hulls.find(key);
+        if (it != _hulls.end())
+            if (auto alive = it->second.lock()) return alive;
+        auto hull = std::make_shared<btConvexHullShape>();
+        for (const btVector3& p : corners) hull->addPoint(p * ToBt(scale), false);
+        hull->recalcLocalAabb();
+        // The margin of a hull lies outside its points: keep it small so objects rest on the mesh.
+        hull->setMargin(0.01f);
+        _hulls[key] = hull;
+        if (_hulls.size() > _sweepAt) {
+            std::erase_if(_hulls, [](const auto& entry) { return entry.second.expired(); });
+            _sweepAt = std::max<size_t>(1024, 2 * _hulls.size());
+        }
+        return hull;
+    }
+
+private:
+    // The corners live in HullCorners, which never lets them go, so their address names them; the
+    // scale goes by its bits (a NaN would break the order of the map).
+    using Key = std::tuple<const std::vector<btVector3>*, uint32_t, uint32_t, uint32_t>;
+    std::map<Key, std::weak_ptr<btCollisionShape>> _hulls;
+    size_t _sweepAt = 1024;
+};
+
 // A Bullet shape for a collider at the given scale; `offset` is the collider's centre in its object's
 // axes, scaled. Null for a shape that cannot be made (a hull without points).
-std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::vec3& scale, glm::vec3& offset,
-                                            HullCorners& corners) {
+std::shared_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::vec3& scale, glm::vec3& offset,
+                                            HullCorners& corners, SharedHulls& hulls) {
     const glm::vec3 a = glm::abs(scale);
     constexpr float kTiny = 1e-4f;  // metres; Bullet misbehaves with degenerate shapes
     offset = s.center * scale;
     switch (s.kind) {
         case ColliderShape::Kind::Box: {
             const glm::vec3 half = glm::max(s.size * a * 0.5f, glm::vec3(kTiny));
-            auto box = std::make_unique<btBoxShape>(ToBt(half));
+            auto box = std::make_shared<btBoxShape>(ToBt(half));
             // The margin sits inside a box; a thin box needs a thinner one.
             box->setMargin(std::min(0.04f, 0.2f * std::min({half.x, half.y, half.z})));
             return box;
         }
         case ColliderShape::Kind::Sphere:
-            return std::make_unique<btSphereShape>(std::max(kTiny, s.radius * std::max({a.x, a.y, a.z})));
+            return std::make_shared<btSphereShape>(std::max(kTiny, s.radius * std::max({a.x, a.y, a.z})));
         case ColliderShape::Kind::Capsule: {
             const int axis = std::clamp(s.direction, 0, 2);
             const float r = std::max(kTiny, s.radius * std::max(a[(axis + 1) % 3], a[(axis + 2) % 3]));
             const float between = s.height * a[axis] - 2 * r;  // distance of the two cap centres
-            if (between <= 0) return std::make_unique<btSphereShape>(r);
-            if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, between);
-            if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, between);
-            return std::make_unique<btCapsuleShape>(r, between);
+            if (between <= 0) return std::make_shared<btSphereShape>(r);
+            if (axis == 0) return std::make_shared<btCapsuleShapeX>(r, between);
+            if (axis == 2) return std::make_shared<btCapsuleShapeZ>(r, between);
+            return std::make_shared<btCapsuleShape>(r, between);
         }
-        case ColliderShape::Kind::ConvexHull: {
+        case ColliderShape::Kind::ConvexHull:
             if (!s.points || s.points->empty()) return nullptr;
-            auto hull = std::make_unique<btConvexHullShape>();
-            for (const btVector3& p : corners.Of(*s.points)) hull->addPoint(p * ToBt(scale), false);
-            hull->recalcLocalAabb();
-            // The margin of a hull lies outside its points: keep it small so objects rest on the mesh.
-            hull->setMargin(0.01f);
-            return hull;
-        }
+            return hulls.Of(corners.Of(*s.points), scale);
     }
     return nullptr;
 }
@@ -326,7 +354,8 @@ struct PhysicsWorld::Impl {
     btEmptyShape empty;  // the shape of a rigid body without colliders
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     BulletObjectPool pool;  // before the bodies, which give their objects back to it
-    HullCorners hulls;
+    HullCorners corners;
+    SharedHulls hulls;  // after the corners they name
 
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in order of creation
     std::vector<PhysicsBody*> queue;                   // to build, rebuild or remove before the next step
@@ -786,9 +815,9 @@ void PhysicsWorld::BuildCollider(PhysicsBody& b) {
     const Transform& t = c.transform();
     const glm::vec3 scale = t.lossyScale();
     glm::vec3 offset;
-    auto shape = MakeShape(c.shape(), scale, offset, _impl->hulls);
+    auto shape = MakeShape(c.shape(), scale, offset, _impl->corners, _impl->hulls);
     if (shape && b.owner == OwnerOf(b)) {
-        std::vector<std::unique_ptr<btCollisionShape>> one;
+        std::vector<std::shared_ptr<btCollisionShape>> one;
         btCollisionShape* root = shape.get();
         one.push_back(std::move(shape));
         if (SwapShape(b, root, one)) {
@@ -839,7 +868,7 @@ PhysicsBody* PhysicsWorld::OwnerOf(const PhysicsBody& b) {
 }
 
 bool PhysicsWorld::SwapShape(PhysicsBody& b, btCollisionShape* root,
-                             std::vector<std::unique_ptr<btCollisionShape>>& shapes) {
+                             std::vector<std::shared_ptr<btCollisionShape>>& shapes) {
     // A new shape of the same simple kind (a scale that changed) replaces the old one in place: taking
     // a body out of Bullet and putting it back walks every pair of the world. Bullet's pairs keep
     // working with a shape of the same kind; a compound keeps per-child state, so it is rebuilt.
@@ -883,7 +912,7 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
     RegisteredCollidersBelow(rb.gameObject(), below);
     for (Collider* c : below)
         if (c->_registered && ResolveOwner(*c) != c->_attached) Rehome(*c);
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::shared_ptr<btCollisionShape>> shapes;
     std::vector<btTransform> placements;
     b.parts.clear();
     for (Collider* c : below) {
@@ -896,7 +925,7 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
                                ct.lossyScale(),
                                Owners()};
         glm::vec3 offset;
-        auto shape = MakeShape(c->shape(), part.scale, offset, _impl->hulls);
+        auto shape = MakeShape(c->shape(), part.scale, offset, _impl->corners, _impl->hulls);
         if (!shape) continue;
         placements.emplace_back(ToBt(part.rotation), ToBt(part.position + part.rotation * offset));
         shapes.push_back(std::move(shape));
@@ -910,7 +939,7 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
     if (alone) {
         root = shapes[0].get();
     } else if (!shapes.empty()) {
-        auto compound = std::make_unique<btCompoundShape>(shapes.size() > 8);
+        auto compound = std::make_shared<btCompoundShape>(shapes.size() > 8);
         for (size_t i = 0; i < shapes.size(); ++i) compound->addChildShape(placements[i], shapes[i].get());
         root = compound.get();
         shapes.push_back(std::move(compound));

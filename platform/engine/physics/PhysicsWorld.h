@@ -116,7 +116,7 @@ private:
     void BuildCollider(PhysicsBody& b);
     void PlaceCollider(PhysicsBody& b);
     bool SwapShape(PhysicsBody& b, btCollisionShape* root,
-                   std::vector<std::unique_ptr<btCollisionShape>>& shapes);
+                   std::vector<std::shared_ptr<btCollisionShape>>& shapes);
     static PhysicsBody* OwnerOf(const PhysicsBody& b);  // the rigid body a trigger rides on
     void AddToBullet(PhysicsBody& b);
     void ApplySettings(PhysicsBody& b);
