@@ -1,10 +1,14 @@
 #pragma once
 // A named thing in a scene: one Transform, a list of components, a tag, a layer and an active flag.
 // A scene owns its root objects, an object owns its children and its components.
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/object/Object.h"
@@ -109,17 +113,40 @@ T* GameObject::AddComponent(A&&... args) {
     return raw;
 }
 
+namespace detail {
+// dynamic_cast<T*>(c), remembered per class: the cast walks the class tree on every call (the look-ups
+// of a level's start touch every component of thousands of objects), yet its answer depends only on
+// the class of the whole object, and where T sits inside an object of one class never changes.
+template <class T>
+T* CastComponent(Component* c) {
+    struct Answer {
+        const std::type_info* type;  // of the whole object
+        std::ptrdiff_t offset;       // of its T from its Component; kNone when it has no T
+    };
+    static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+    thread_local std::vector<Answer> answers;
+    if (!c) return nullptr;
+    const std::type_info* type = &typeid(*c);
+    for (const Answer& a : answers)
+        if (a.type == type)
+            return a.offset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + a.offset);
+    T* t = dynamic_cast<T*>(c);
+    answers.push_back({type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNone});
+    return t;
+}
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = detail::CastComponent<T>(c.get())) return t;
     return nullptr;
 }
 
 template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = detail::CastComponent<T>(c.get())) out.push_back(t);
 }
 
 template <class T>

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <map>
+#include <string_view>
 
 #include "platform/engine/io/Log.h"
 #include "platform/engine/object/GameObject.h"
@@ -87,7 +89,7 @@ int64_t SceneBuild::Count(const Json& top, std::map<std::string, int64_t, std::l
         const Json& node = *stack.back();
         stack.pop_back();
         const Json* t = node.is_object() ? Member(node, "template") : nullptr;
-        n += t && t->is_string() ? CountTemplate(t->get<std::string>(), counted) : 1;
+        n += t && t->is_string() ? CountTemplate(t->get_ref<const std::string&>(), counted) : 1;
         if (const Json* ch = node.is_object() ? Member(node, "children") : nullptr; ch && ch->is_array())
             for (auto& c : *ch) stack.push_back(&c);
     }
@@ -185,7 +187,7 @@ GameObject* SceneBuild::BuildNode(const Work& w, int depth) {
     if (templ) {
         // A template instance is built whole, its references scoped to its own root.
         if (!templ->is_string()) return Fail(ctx, "\"template\" must be an asset path"), nullptr;
-        const std::string tpath = templ->get<std::string>();
+        const std::string& tpath = templ->get_ref<const std::string&>();
         if (std::find(_chain.begin(), _chain.end(), tpath) != _chain.end())
             return Fail(ctx, "a template includes itself: " + ChainTo(tpath)), nullptr;
         if (depth >= kMaxTemplateDepth)
@@ -250,11 +252,12 @@ GameObject* SceneBuild::BuildNode(const Work& w, int depth) {
 }
 
 bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance) {
-    static const char* const kKeys[] = {"name",  "tag",        "layer",    "active",   "position", "rotation",
-                                        "scale", "components", "children", "template", "overrides"};
+    static constexpr std::string_view kKeys[] = {"name",     "tag",      "layer",    "active",
+                                                 "position", "rotation", "scale",    "components",
+                                                 "children", "template", "overrides"};
     for (auto it = node.begin(); it != node.end(); ++it) {
-        bool known = false;
-        for (const char* k : kKeys) known |= it.key() == k;
+        const std::string_view key = it.key();
+        const bool known = std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys);
         if (!known) return Fail(ctx, "unknown key '" + it.key() + "'");
     }
     if (isInstance && Member(node, "components"))
@@ -312,7 +315,7 @@ bool SceneBuild::AddComponents(GameObject& go, const Json& list, LoadContext& ct
     for (auto& entry : list) {
         const Json* type = entry.is_object() ? Member(entry, "type") : nullptr;
         if (!type || !type->is_string()) return Fail(ctx, "a component needs a \"type\"");
-        const std::string typeName = type->get<std::string>();
+        const std::string& typeName = type->get_ref<const std::string&>();
         const ComponentType* desc = ComponentRegistry::Find(typeName);
         if (!desc) return Fail(ctx, "unknown component type '" + typeName + "'");
         Component* c = nullptr;
