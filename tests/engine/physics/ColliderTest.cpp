@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -182,6 +183,48 @@ INSTANTIATE_TEST_SUITE_P(
                 "Coin",
                 4.5f}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Objects with the same hull points make their hulls once per scale; a rescaled one must not change
+// the others, and a hull stays while any object still uses it.
+TEST(HullsOfTheSamePoints, KeepTheirOwnSizesThroughRescalesAndRemovals) {
+    World world{Fixtures()};
+    const std::vector<glm::vec3> cube = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
+                                         {0.5f, 0.5f, -0.5f},   {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f},
+                                         {-0.5f, 0.5f, 0.5f},   {0.5f, 0.5f, 0.5f}};
+    auto make = [&](const char* name, float x, float scale, bool kinematic) {
+        auto* go = GameObject::Create(name);
+        go->transform().SetPosition({x, 0, 0});
+        go->transform().SetLocalScale(glm::vec3(scale));
+        go->AddComponent<MeshCollider>()->SetPoints(cube);
+        if (kinematic) Body(go)->SetIsKinematic(true);
+        return go;
+    };
+    auto* still = make("Still", 0, 1, false);
+    auto* moving = make("Moving", 5, 1, true);
+    auto* large = make("Large", 10, 2, false);
+    auto top = [](float x) {
+        RaycastHit hit;
+        return Physics::Raycast({x, 10, 0}, {0, -1, 0}, hit) ? 10 - hit.distance : -100.f;
+    };
+    constexpr float kMargin = 0.02f;  // a hull's margin lies outside its points
+    world.Frame(0.02);
+    EXPECT_NEAR(top(0), 0.5f, kMargin);
+    EXPECT_NEAR(top(5), 0.5f, kMargin);
+    EXPECT_NEAR(top(10), 1.0f, kMargin);
+
+    moving->transform().SetLocalScale(glm::vec3(3));
+    still->transform().SetLocalScale(glm::vec3(2));  // now the size of the large one
+    world.Frame(0.02);
+    EXPECT_NEAR(top(0), 1.0f, kMargin);
+    EXPECT_NEAR(top(5), 1.5f, kMargin);
+    EXPECT_NEAR(top(10), 1.0f, kMargin);
+
+    Object::Destroy(large);
+    Object::Destroy(moving);
+    world.Frames(2, 0.02);
+    EXPECT_NEAR(top(0), 1.0f, kMargin);
+    EXPECT_LT(top(10), -10) << "the large one is gone";
+}
 
 TEST(RaysAfterMoves, SeeWhereThingsAreNow) {
     World world{Fixtures()};
