@@ -26,9 +26,13 @@ std::string Join(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
 
-const Json* Member(const Json& node, const char* key) {
-    auto it = node.find(key);
-    return it == node.end() ? nullptr : &*it;
+// A node has a handful of keys, looked up many times per object: they are walked in place, each
+// compared by length first.
+const Json* Member(const Json& node, std::string_view key) {
+    if (!node.is_object()) return nullptr;
+    for (const auto& [k, v] : node.get_ref<const Json::object_t&>())
+        if (k.size() == key.size() && k == key) return &v;
+    return nullptr;
 }
 }  // namespace
 
@@ -252,26 +256,35 @@ GameObject* SceneBuild::BuildNode(const Work& w, int depth) {
 }
 
 bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance) {
-    static constexpr std::string_view kKeys[] = {"name",     "tag",      "layer",    "active",
-                                                 "position", "rotation", "scale",    "components",
-                                                 "children", "template", "overrides"};
-    for (auto it = node.begin(); it != node.end(); ++it) {
-        const std::string_view key = it.key();
-        const bool known = std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys);
-        if (!known) return Fail(ctx, "unknown key '" + it.key() + "'");
+    // One walk over the node's keys finds the values of its own keys and any unknown key.
+    enum Own { kName, kTag, kLayer, kActive, kPosition, kRotation, kScale, kOwnCount };
+    static constexpr std::string_view kOwn[] = {"name",     "tag",      "layer", "active",
+                                                "position", "rotation", "scale"};
+    static constexpr std::string_view kOthers[] = {"components", "children", "template", "overrides"};
+    const Json* own[kOwnCount] = {};
+    bool hasComponents = false;
+    for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
+        const auto at = std::find(std::begin(kOwn), std::end(kOwn), key);
+        if (at != std::end(kOwn)) {
+            const Json*& slot = own[at - std::begin(kOwn)];
+            if (!slot) slot = &value;  // the first of a repeated key, as a look-up finds it
+            continue;
+        }
+        if (std::find(std::begin(kOthers), std::end(kOthers), key) == std::end(kOthers))
+            return Fail(ctx, "unknown key '" + key + "'");
+        hasComponents |= key == "components";
     }
-    if (isInstance && Member(node, "components"))
-        return Fail(ctx, "an instance changes components through \"overrides\"");
+    if (isInstance && hasComponents) return Fail(ctx, "an instance changes components through \"overrides\"");
     std::string err;
-    if (const Json* v = Member(node, "name")) {
+    if (const Json* v = own[kName]) {
         if (!v->is_string()) return Fail(ctx, "name: expected a text");
         go._name = v->get<std::string>();
     }
-    if (const Json* v = Member(node, "tag")) {
+    if (const Json* v = own[kTag]) {
         if (!v->is_string()) return Fail(ctx, "tag: expected a text");
         go._tag = v->get<std::string>();
     }
-    if (const Json* v = Member(node, "layer")) {
+    if (const Json* v = own[kLayer]) {
         int64_t layer = -1;
         if (v->is_string())
             layer = LayerMask::NameToLayer(v->get<std::string>());
@@ -280,22 +293,22 @@ bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx
         if (layer < 0 || layer > 31) return Fail(ctx, "layer: unknown layer " + detail::Describe(*v));
         go._layer = static_cast<int>(layer);
     }
-    if (const Json* v = Member(node, "active")) {
+    if (const Json* v = own[kActive]) {
         if (!v->is_boolean()) return Fail(ctx, "active: expected true or false");
         go._activeSelf = v->get<bool>();
     }
     Transform& t = go.transform();
-    if (const Json* v = Member(node, "position")) {
+    if (const Json* v = own[kPosition]) {
         glm::vec3 p;
         if (!ReadField(*v, p, ctx, err)) return Fail(ctx, "position: " + err);
         t._localPosition = p;
     }
-    if (const Json* v = Member(node, "rotation")) {
+    if (const Json* v = own[kRotation]) {
         glm::quat q;
         if (!ReadField(*v, q, ctx, err)) return Fail(ctx, "rotation: " + err);
         t._localRotation = q;
     }
-    if (const Json* v = Member(node, "scale")) {
+    if (const Json* v = own[kScale]) {
         glm::vec3 s;
         if (v->is_number()) {
             float uniform = 1;
