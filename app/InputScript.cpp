@@ -1,15 +1,17 @@
 #include "app/InputScript.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/input/Input.h"
+#include "platform/json/JsonFile.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Scripts nest a few levels; the bounds keep a hostile file from stalling or crashing the start.
+constexpr size_t kMaxBytes = 64u << 20;
+constexpr int kMaxDepth = 32;
 
 bool ReadPoint(const Json& j, glm::vec2& out) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
@@ -25,14 +27,8 @@ int IntOr(const Json& e, const char* key, int fallback) {
 }  // namespace
 
 std::unique_ptr<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the input script " + path;
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json doc = Json::parse(text.str(), nullptr, false);
+    Json doc;
+    if (!JsonFile::Read(path, doc, error, kMaxBytes, kMaxDepth)) return nullptr;
     return FromJson(doc, path, error);
 }
 

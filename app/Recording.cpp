@@ -4,9 +4,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/json/JsonFile.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// A recording grows by about 40 KB a level of play and nests a few levels (the start files are kept as
+// text): far inside these bounds, which keep a hostile file from stalling the start or crashing the
+// copy of its members.
+constexpr size_t kMaxBytes = 64u << 20;
+constexpr int kMaxDepth = 32;
 
 bool ReadText(const std::filesystem::path& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -113,12 +121,8 @@ bool Recording::Write(const std::string& path, std::string& error) const {
 }
 
 bool Recording::Load(const std::string& path, Recording& out, std::string& error) {
-    std::string text;
-    if (!ReadText(path, text)) {
-        error = "cannot read the recording " + path;
-        return false;
-    }
-    const Json j = Json::parse(text, nullptr, false);
+    Json j;
+    if (!JsonFile::Read(path, j, error, kMaxBytes, kMaxDepth)) return false;
     const Json& version = Member(j, "recording");
     if (!j.is_object() || !version.is_number_integer() || version.get<int>() != kVersion) {
         error = path + ": not a recording of this version (\"recording\": " + std::to_string(kVersion) + ")";

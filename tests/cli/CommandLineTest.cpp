@@ -108,6 +108,23 @@ TEST(CommandLine, EveryBadOptionEndsWithOneLineAndStatusTwo) {
     EXPECT_EQ(Hole({"--help"}, scratch.path).status, 0);
 }
 
+// A script or a recording nested far deeper than any is refused before play: the copy of its members
+// recursed once per level and overflowed the stack.
+TEST(CommandLine, AHostileScriptOrRecordingIsRefusedWithOneLineAndStatusTwo) {
+    Folder scratch;
+    const fs::path file = scratch.path / "deep.json";
+    std::ofstream(file) << R"({"recording":1,"seed":1,"frames":3,"screen":[540,960],"events":[],"start":)"
+                        << std::string(100000, '[') << std::string(100000, ']') << "}";
+    for (const char* option : {"--input", "--replay"}) {
+        SCOPED_TRACE(option);
+        const Outcome r = Hole({"--headless", option, file.string(), "--data-dir",
+                                (scratch.path / "data").string(), "--log-level", "none"},
+                               scratch.path);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "hole: " + file.string() + ": not valid JSON (nested deeper than 32 levels)\n");
+    }
+}
+
 TEST(CommandLine, ABrokenAssetEndsAHeadlessRunWithItsFileAndStatusThree) {
     Folder scratch;
     const fs::path assets = scratch.path / "assets";
