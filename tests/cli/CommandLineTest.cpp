@@ -108,20 +108,36 @@ TEST(CommandLine, EveryBadOptionEndsWithOneLineAndStatusTwo) {
     EXPECT_EQ(Hole({"--help"}, scratch.path).status, 0);
 }
 
-// A script or a recording nested far deeper than any is refused before play: the copy of its members
-// recursed once per level and overflowed the stack.
+// Scripts and recordings that once crashed, hung or were quietly misread are refused before play: nested
+// far deeper than any (the copy of their members overflowed the stack), a drag over two billion frames
+// (it filled memory), a frame number that wrapped round to 1, a flag that is no flag (an uncaught
+// library error).
 TEST(CommandLine, AHostileScriptOrRecordingIsRefusedWithOneLineAndStatusTwo) {
     Folder scratch;
-    const fs::path file = scratch.path / "deep.json";
-    std::ofstream(file) << R"({"recording":1,"seed":1,"frames":3,"screen":[540,960],"events":[],"start":)"
-                        << std::string(100000, '[') << std::string(100000, ']') << "}";
-    for (const char* option : {"--input", "--replay"}) {
-        SCOPED_TRACE(option);
-        const Outcome r = Hole({"--headless", option, file.string(), "--data-dir",
+    const std::string deep = R"({"recording":1,"seed":1,"frames":3,"screen":[540,960],"events":[],"start":)" +
+                             std::string(100000, '[') + std::string(100000, ']') + "}";
+    const struct {
+        const char* option;
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {"--input", deep, "not valid JSON (nested deeper than 32 levels)"},
+        {"--replay", deep, "not valid JSON (nested deeper than 32 levels)"},
+        {"--input", R"({"events":[{"frame":1,"drag":[[0,0],[9,9]],"frames":2000000000}]})",
+         R"(event 0 needs a "frames" from 0 to 1000000)"},
+        {"--input", R"({"events":[{"frame":4294967297,"down":[1,1]}]})",
+         R"(event 0 needs a "frame" from 1 to 100000000)"},
+        {"--input", R"({"pixels":1,"events":[]})", R"("pixels" is true or false)"},
+    };
+    const fs::path file = scratch.path / "hostile.json";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.reason);
+        std::ofstream(file, std::ios::trunc) << c.text;
+        const Outcome r = Hole({"--headless", c.option, file.string(), "--data-dir",
                                 (scratch.path / "data").string(), "--log-level", "none"},
                                scratch.path);
         EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.err, "hole: " + file.string() + ": not valid JSON (nested deeper than 32 levels)\n");
+        EXPECT_EQ(r.err, "hole: " + file.string() + ": " + c.reason + "\n");
     }
 }
 
