@@ -110,8 +110,8 @@ TEST(CommandLine, EveryBadOptionEndsWithOneLineAndStatusTwo) {
 
 // Scripts and recordings that once crashed, hung or were quietly misread are refused before play: nested
 // far deeper than any (the copy of their members overflowed the stack), a drag over two billion frames
-// (it filled memory), a frame number that wrapped round to 1, a flag that is no flag (an uncaught
-// library error).
+// (it filled memory), numbers that wrapped round into range (a frame, a screen width, frame counts whose
+// sum overflowed), a flag that is no flag (an uncaught library error).
 TEST(CommandLine, AHostileScriptOrRecordingIsRefusedWithOneLineAndStatusTwo) {
     Folder scratch;
     const std::string deep = R"({"recording":1,"seed":1,"frames":3,"screen":[540,960],"events":[],"start":)" +
@@ -128,6 +128,12 @@ TEST(CommandLine, AHostileScriptOrRecordingIsRefusedWithOneLineAndStatusTwo) {
         {"--input", R"({"events":[{"frame":4294967297,"down":[1,1]}]})",
          R"(event 0 needs a "frame" from 1 to 100000000)"},
         {"--input", R"({"pixels":1,"events":[]})", R"("pixels" is true or false)"},
+        {"--replay",
+         R"({"recording":1,"seed":1,"frames":3,"screen":[540,960],"events":[],)"
+         R"("frameSeconds":[[2147483647,0.016],[2147483647,0.016]]})",
+         R"("frameSeconds" runs are [count, seconds] with seconds in (0, 1], 100000000 frames at most in all)"},
+        {"--replay", R"({"recording":1,"seed":1,"frames":3,"screen":[4294968376,1920],"events":[]})",
+         "the screen or the frame count is out of range"},
     };
     const fs::path file = scratch.path / "hostile.json";
     for (const auto& c : cases) {
