@@ -4,8 +4,9 @@
 // would. It starts each level with a touch, steers the floating joystick to the nearest reachable
 // collection that fits through the opening, drives a full hole to the sell point and waits until it
 // is empty, drives over the money pile, enters the upgrade zone and taps what the gold buys (and one
-// video when the panel offers it), steps on boost items and confirms the dialog, takes the next item
-// once it has risen, and taps the success form's continue button.
+// video when the panel offers it and one is ready), steps on boost items and claims the boost (free, or
+// by a video that is ready) or closes the dialog, takes the next item once it has risen, and taps the
+// success form's continue button. Every answer is a tap on the button where the screen shows it.
 //
 // When it makes no progress for a long stretch (no swallow, no sale, no gold) it says where and why,
 // forgets what it gave up on and tries something else; after a much longer one it stops for good.
@@ -20,6 +21,7 @@
 
 #include "app/NavGrid.h"
 #include "app/Thumb.h"
+#include "app/UiButtons.h"
 #include "base/util/Decimal.h"
 #include "platform/engine/object/Object.h"
 
@@ -31,8 +33,6 @@ class GameObject;
 class ScriptedInput;
 class Transform;
 }  // namespace Engine
-
-struct UiButton;
 
 class AutoPlayer {
 public:
@@ -143,7 +143,9 @@ private:
     double _dialogSince = -1;
     bool _noDialog = false;  // boost items bring up no dialog in this level
     double _lastUiTap = -100;
+    UiButton _tapAim;  // the button about to be tapped and where it was
     double _lastDialogTap = -100;
+    int _claimTaps = 0;  // claims tapped on the boost item the hole stands on
     double _outOfPlaySince = -1;
 
     long long _progressMark = -1;

@@ -83,6 +83,11 @@ void GameFsmStateGoNext::OnFinish(Machine&, const void*, const std::any&) {
 
 void GameFsmStateGoNext::OnLevelUnloaded(const std::string&, const Framework::UserDataPtr&) {
     _unload = true;
+    // The level behind is gone, so the land behind the next level's back wall can no longer cover its
+    // far end: show it (with the walls) now, or the success form stands over an empty band of sky.
+    Engine::Transform* born = Game::Instance()->PlayerNextBornPoint.Get();
+    Engine::Transform* root = born ? born->root() : nullptr;
+    if (Engine::Transform* walls = root ? root->Find("Walls") : nullptr) walls->gameObject().SetActive(true);
 }
 
 void GameFsmStateGoNext::OnUpdate(Game& owner, Machine& fsm, float dt) {
