@@ -18,9 +18,9 @@ constexpr int kMaxDepth = 32;
 
 // Frame numbers go as far as a run may (--frames takes at most 100 000 000), so sums of them stay ints.
 constexpr int64_t kMaxFrame = 100000000;
-// A drag makes one step a frame it moves: over four hours of dragging in all at 60 frames a second, and a
+// A drag makes one step a frame it moves: almost half an hour of dragging in all at 60 frames a second, and a
 // bound on what a hostile script can make the start build.
-constexpr int64_t kMaxDragFrames = 1000000;
+constexpr int64_t kMaxDragFrames = 100000;
 constexpr int64_t kMaxFinger = 99;
 constexpr double kMaxCoordinate = 1e6;  // points or pixels, far past any screen
 

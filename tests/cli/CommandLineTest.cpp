@@ -124,7 +124,7 @@ TEST(CommandLine, AHostileScriptOrRecordingIsRefusedWithOneLineAndStatusTwo) {
         {"--input", deep, "not valid JSON (nested deeper than 32 levels)"},
         {"--replay", deep, "not valid JSON (nested deeper than 32 levels)"},
         {"--input", R"({"events":[{"frame":1,"drag":[[0,0],[9,9]],"frames":2000000000}]})",
-         R"(event 0 needs a "frames" from 0 to 1000000)"},
+         R"(event 0 needs a "frames" from 0 to 100000)"},
         {"--input", R"({"events":[{"frame":4294967297,"down":[1,1]}]})",
          R"(event 0 needs a "frame" from 1 to 100000000)"},
         {"--input", R"({"pixels":1,"events":[]})", R"("pixels" is true or false)"},
