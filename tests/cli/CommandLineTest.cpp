@@ -147,6 +147,17 @@ TEST(CommandLine, AHostileScriptOrRecordingIsRefusedWithOneLineAndStatusTwo) {
     }
 }
 
+// An automatic session cut short before its first level has loaded has nothing to count: its table
+// still prints (it threw an uncaught library error and aborted).
+TEST(CommandLine, AnAutomaticSessionEndedBeforeItsFirstLevelEndsWithItsTable) {
+    Folder scratch;
+    const Outcome r = Hole({"--headless", "--autoplay", "--frames", "3", "--data-dir",
+                            (scratch.path / "data").string(), "--log-level", "none"},
+                           scratch.path);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\n  all "), std::string::npos) << r.out;
+}
+
 TEST(CommandLine, ABrokenAssetEndsAHeadlessRunWithItsFileAndStatusThree) {
     Folder scratch;
     const fs::path assets = scratch.path / "assets";
