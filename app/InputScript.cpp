@@ -1,38 +1,65 @@
 #include "app/InputScript.h"
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/input/Input.h"
+#include "platform/json/JsonFile.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Scripts nest a few levels; the bounds keep a hostile file from stalling or crashing the start.
+constexpr size_t kMaxBytes = 64u << 20;
+constexpr int kMaxDepth = 32;
+
+// Frame numbers go as far as a run may (--frames takes at most 100 000 000), so sums of them stay ints.
+constexpr int64_t kMaxFrame = 100000000;
+// A drag makes one step a frame it moves: almost half an hour of dragging in all at 60 frames a second, and a
+// bound on what a hostile script can make the start build.
+constexpr int64_t kMaxDragFrames = 100000;
+constexpr int64_t kMaxFinger = 99;
+constexpr double kMaxCoordinate = 1e6;  // points or pixels, far past any screen
+
 bool ReadPoint(const Json& j, glm::vec2& out) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>()};
+    const double x = j[0].get<double>(), y = j[1].get<double>();
+    if (!(std::fabs(x) <= kMaxCoordinate && std::fabs(y) <= kMaxCoordinate)) return false;
+    out = {static_cast<float>(x), static_cast<float>(y)};
     return true;
 }
 
-int IntOr(const Json& e, const char* key, int fallback) {
+// The whole number `key` of `e` from `lo` to `hi`, or `fallback` when it is absent; false when it is
+// there but no such number (a fraction, a text, out of range: never wrapped into range).
+bool WholeOr(const Json& e, const char* key, int64_t lo, int64_t hi, int64_t fallback, int& out) {
     auto it = e.find(key);
-    return it != e.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    int64_t v = fallback;
+    if (it != e.end()) {
+        if (!it->is_number_integer()) return false;
+        if (it->is_number_unsigned()) {
+            if (it->get<uint64_t>() > static_cast<uint64_t>(hi)) return false;
+            v = static_cast<int64_t>(it->get<uint64_t>());
+        } else {
+            v = it->get<int64_t>();
+        }
+    }
+    if (v < lo || v > hi) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+std::string Range(const char* key, int64_t lo, int64_t hi) {
+    return std::string(" needs a \"") + key + "\" from " + std::to_string(lo) + " to " + std::to_string(hi);
 }
 
 }  // namespace
 
 std::unique_ptr<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the input script " + path;
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json doc = Json::parse(text.str(), nullptr, false);
+    Json doc;
+    if (!JsonFile::Read(path, doc, error, kMaxBytes, kMaxDepth)) return nullptr;
     return FromJson(doc, path, error);
 }
 
@@ -43,6 +70,10 @@ std::unique_ptr<InputScript> InputScript::FromJson(const Json& doc, const std::s
         return nullptr;
     }
     auto script = std::unique_ptr<InputScript>(new InputScript());
+    if (doc.contains("pixels") && !doc["pixels"].is_boolean()) {
+        error = path + ": \"pixels\" is true or false";
+        return nullptr;
+    }
     script->_pixels = doc.value("pixels", false);
     if (auto it = doc.find("screen"); script->_pixels && it != doc.end()) {
         glm::vec2 size;
@@ -53,14 +84,18 @@ std::unique_ptr<InputScript> InputScript::FromJson(const Json& doc, const std::s
         script->_pixelScreen = size;
     }
     int index = 0;
+    int64_t dragFrames = 0;
     for (const Json& e : doc["events"]) {
         const std::string where = path + ": event " + std::to_string(index++);
-        const int frame = e.is_object() ? IntOr(e, "frame", 0) : 0;
-        if (frame < 1) {
-            error = where + " needs a \"frame\" of 1 or more";
+        int frame = 0, finger = 0;
+        if (!e.is_object() || !WholeOr(e, "frame", 1, kMaxFrame, 0, frame)) {
+            error = where + Range("frame", 1, kMaxFrame);
             return nullptr;
         }
-        const int finger = IntOr(e, "finger", 0);
+        if (!WholeOr(e, "finger", 0, kMaxFinger, 0, finger)) {
+            error = where + Range("finger", 0, kMaxFinger);
+            return nullptr;
+        }
         glm::vec2 p;
         if (e.contains("down") && ReadPoint(e["down"], p)) {
             script->Add(frame, {Step::Kind::Down, finger, p});
@@ -87,8 +122,22 @@ std::unique_ptr<InputScript> InputScript::FromJson(const Json& doc, const std::s
                 }
                 points.push_back(p);
             }
-            const int frames = std::max(1, IntOr(e, "frames", 60));
-            const int hold = std::max(0, IntOr(e, "hold", 0));
+            int frames = 60, hold = 0;
+            if (!WholeOr(e, "frames", 0, kMaxDragFrames, 60, frames)) {
+                error = where + Range("frames", 0, kMaxDragFrames);
+                return nullptr;
+            }
+            if (!WholeOr(e, "hold", 0, kMaxFrame, 0, hold)) {
+                error = where + Range("hold", 0, kMaxFrame);
+                return nullptr;
+            }
+            frames = std::max(1, frames);
+            dragFrames += frames;
+            if (dragFrames > kMaxDragFrames) {
+                error = where + ": the script's drags move over more than " + std::to_string(kMaxDragFrames) +
+                        " frames in all";
+                return nullptr;
+            }
             script->Add(frame, {Step::Kind::Down, finger, points.front()});
             const int legs = static_cast<int>(points.size()) - 1;
             for (int f = 1; f <= frames && legs > 0; ++f) {

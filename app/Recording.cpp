@@ -1,12 +1,33 @@
 #include "app/Recording.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/json/JsonFile.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// A recording grows by about 40 KB a level of play and nests a few levels (the start files are kept as
+// text): far inside these bounds, which keep a hostile file from stalling the start or crashing the
+// copy of its members.
+constexpr size_t kMaxBytes = 64u << 20;
+constexpr int kMaxDepth = 32;
+// Frames of a session, in all: as many as --frames takes, so that sums of frame counts stay ints.
+constexpr uint64_t kMaxFrames = 100000000;
+
+// A whole number from 0 to `hi`: never a larger one wrapped into range.
+bool WholeUpTo(const Json& j, uint64_t hi) {
+    return j.is_number_unsigned() && j.get<uint64_t>() <= hi;
+}
+
+// A place on a screen, in pixels: a number a float holds, far past any screen.
+bool Pixel(const Json& j) {
+    return j.is_number() && std::fabs(j.get<double>()) <= 1e6;
+}
 
 bool ReadText(const std::filesystem::path& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -113,12 +134,8 @@ bool Recording::Write(const std::string& path, std::string& error) const {
 }
 
 bool Recording::Load(const std::string& path, Recording& out, std::string& error) {
-    std::string text;
-    if (!ReadText(path, text)) {
-        error = "cannot read the recording " + path;
-        return false;
-    }
-    const Json j = Json::parse(text, nullptr, false);
+    Json j;
+    if (!JsonFile::Read(path, j, error, kMaxBytes, kMaxDepth)) return false;
     const Json& version = Member(j, "recording");
     if (!j.is_object() || !version.is_number_integer() || version.get<int>() != kVersion) {
         error = path + ": not a recording of this version (\"recording\": " + std::to_string(kVersion) + ")";
@@ -129,6 +146,10 @@ bool Recording::Load(const std::string& path, Recording& out, std::string& error
         screen.size() != 2 || !screen[0].is_number_integer() || !screen[1].is_number_integer() ||
         !Member(j, "events").is_array()) {
         error = path + ": a recording needs \"seed\", \"frames\", \"screen\": [w, h] and \"events\"";
+        return false;
+    }
+    if (!WholeUpTo(frames, kMaxFrames) || !WholeUpTo(screen[0], 16384) || !WholeUpTo(screen[1], 16384)) {
+        error = path + ": the screen or the frame count is out of range";
         return false;
     }
     Recording r;
@@ -155,12 +176,15 @@ bool Recording::Load(const std::string& path, Recording& out, std::string& error
     } else if (frameTime(times)) {
         r.frameSeconds.emplace_back(std::max(r.frames, 1), times.get<double>());
     } else if (times.is_array()) {
+        uint64_t counted = 0;
         for (const Json& run : times) {
-            if (!run.is_array() || run.size() != 2 || !run[0].is_number_integer() || run[0].get<int>() < 1 ||
-                !frameTime(run[1])) {
-                error = path + ": \"frameSeconds\" runs are [count, seconds] with seconds in (0, 1]";
+            if (!run.is_array() || run.size() != 2 || !WholeUpTo(run[0], kMaxFrames - counted) ||
+                run[0].get<uint64_t>() < 1 || !frameTime(run[1])) {
+                error = path + ": \"frameSeconds\" runs are [count, seconds] with seconds in (0, 1], " +
+                        std::to_string(kMaxFrames) + " frames at most in all";
                 return false;
             }
+            counted += run[0].get<uint64_t>();
             r.frameSeconds.emplace_back(run[0].get<int>(), run[1].get<double>());
         }
     } else {
@@ -175,14 +199,14 @@ bool Recording::Load(const std::string& path, Recording& out, std::string& error
         return false;
     }
     for (const Json& n : r.notes)
-        if (!Member(n, "frame").is_number_integer() || !Member(n, "text").is_string() ||
+        if (!WholeUpTo(Member(n, "frame"), kMaxFrames) || !Member(n, "text").is_string() ||
             !(Member(n, "stop").is_null() || Member(n, "stop").is_boolean())) {
             error = path + ": \"notes\" are { \"frame\", \"text\", \"stop\" }";
             return false;
         }
     for (const Json& a : r.adPresses)
-        if (!Member(a, "frame").is_number_integer() || !Member(a, "at").is_array() || a["at"].size() != 2 ||
-            !a["at"][0].is_number() || !a["at"][1].is_number()) {
+        if (!WholeUpTo(Member(a, "frame"), kMaxFrames) || !Member(a, "at").is_array() ||
+            a["at"].size() != 2 || !Pixel(a["at"][0]) || !Pixel(a["at"][1])) {
             error = path + ": \"adPresses\" are { \"frame\", \"at\": [x, y] }";
             return false;
         }

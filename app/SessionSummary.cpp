@@ -360,7 +360,8 @@ std::string SessionSummary::Table() const {
                     const std::string& spent) {
         int gold = 0, video = 0, boosts = 0, ads = 0;
         for (const char* k : kUpgradeNames)
-            gold += l["upgrades"][k]["gold"].get<int>(), video += l["upgrades"][k]["video"].get<int>();
+            if (l["upgrades"].contains(k))  // a session that ended before its first level counted none
+                gold += l["upgrades"][k]["gold"].get<int>(), video += l["upgrades"][k]["video"].get<int>();
         for (const auto& [k, v] : l["boosts"].items()) boosts += v.get<int>();
         for (const auto& [k, v] : l["ads"].items())
             if (k != "rewarded") ads += v.get<int>();

@@ -261,6 +261,16 @@ TEST(RavSDKPlugSettingsTest, ReadFromTheDataFolderWithBadMembersLogged) {
     Engine::LogCapture log2;
     EXPECT_TRUE(RavSDKPlugSettings::Load(world.dataDir() / "broken.json").videoReady);
     EXPECT_TRUE(log2.Contains("broken.json: not valid JSON (line 1, column"));
+
+    // A value nested past any setting: turning it into a text recursed once per level.
+    std::ofstream(world.dataDir() / "deep.json")
+        << R"({"videoReady":false,"onlineParams":{"k":)" << std::string(100000, '[')
+        << std::string(100000, ']') << "}}";
+    Engine::LogCapture log3;
+    const auto deep = RavSDKPlugSettings::Load(world.dataDir() / "deep.json");
+    EXPECT_TRUE(deep.videoReady) << "the defaults";
+    EXPECT_TRUE(deep.onlineParams.empty());
+    EXPECT_TRUE(log3.Contains("deep.json: not valid JSON (nested deeper than 16 levels)"));
 }
 
 }  // namespace

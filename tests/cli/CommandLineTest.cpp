@@ -108,6 +108,56 @@ TEST(CommandLine, EveryBadOptionEndsWithOneLineAndStatusTwo) {
     EXPECT_EQ(Hole({"--help"}, scratch.path).status, 0);
 }
 
+// Scripts and recordings that once crashed, hung or were quietly misread are refused before play: nested
+// far deeper than any (the copy of their members overflowed the stack), a drag over two billion frames
+// (it filled memory), numbers that wrapped round into range (a frame, a screen width, frame counts whose
+// sum overflowed), a flag that is no flag (an uncaught library error).
+TEST(CommandLine, AHostileScriptOrRecordingIsRefusedWithOneLineAndStatusTwo) {
+    Folder scratch;
+    const std::string deep = R"({"recording":1,"seed":1,"frames":3,"screen":[540,960],"events":[],"start":)" +
+                             std::string(100000, '[') + std::string(100000, ']') + "}";
+    const struct {
+        const char* option;
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {"--input", deep, "not valid JSON (nested deeper than 32 levels)"},
+        {"--replay", deep, "not valid JSON (nested deeper than 32 levels)"},
+        {"--input", R"({"events":[{"frame":1,"drag":[[0,0],[9,9]],"frames":2000000000}]})",
+         R"(event 0 needs a "frames" from 0 to 100000)"},
+        {"--input", R"({"events":[{"frame":4294967297,"down":[1,1]}]})",
+         R"(event 0 needs a "frame" from 1 to 100000000)"},
+        {"--input", R"({"pixels":1,"events":[]})", R"("pixels" is true or false)"},
+        {"--replay",
+         R"({"recording":1,"seed":1,"frames":3,"screen":[540,960],"events":[],)"
+         R"("frameSeconds":[[2147483647,0.016],[2147483647,0.016]]})",
+         R"("frameSeconds" runs are [count, seconds] with seconds in (0, 1], 100000000 frames at most in all)"},
+        {"--replay", R"({"recording":1,"seed":1,"frames":3,"screen":[4294968376,1920],"events":[]})",
+         "the screen or the frame count is out of range"},
+    };
+    const fs::path file = scratch.path / "hostile.json";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.reason);
+        std::ofstream(file, std::ios::trunc) << c.text;
+        const Outcome r = Hole({"--headless", c.option, file.string(), "--data-dir",
+                                (scratch.path / "data").string(), "--log-level", "none"},
+                               scratch.path);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "hole: " + file.string() + ": " + c.reason + "\n");
+    }
+}
+
+// An automatic session cut short before its first level has loaded has nothing to count: its table
+// still prints (it threw an uncaught library error and aborted).
+TEST(CommandLine, AnAutomaticSessionEndedBeforeItsFirstLevelEndsWithItsTable) {
+    Folder scratch;
+    const Outcome r = Hole({"--headless", "--autoplay", "--frames", "3", "--data-dir",
+                            (scratch.path / "data").string(), "--log-level", "none"},
+                           scratch.path);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\n  all "), std::string::npos) << r.out;
+}
+
 TEST(CommandLine, ABrokenAssetEndsAHeadlessRunWithItsFileAndStatusThree) {
     Folder scratch;
     const fs::path assets = scratch.path / "assets";

@@ -33,7 +33,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: no inputs to replay\n", argv[0]);
         return 1;
     }
-    double slowest = 0;
+    // The first input also pays for what a harness builds once (a world, the shipped assets), so it is
+    // timed apart from the others.
+    double first = -1, slowest = 0;
     fs::path slowestFile;
     for (const auto& f : files) {
         std::ifstream in(f, std::ios::binary);
@@ -42,12 +44,16 @@ int main(int argc, char** argv) {
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (ms > slowest) {
+        if (first < 0) {
+            first = ms;
+        } else if (ms > slowest) {
             slowest = ms;
             slowestFile = f;
         }
     }
-    std::printf("%s: replayed %zu inputs; slowest %.1f ms (%s)\n", fs::path(argv[0]).filename().c_str(),
-                files.size(), slowest, slowestFile.filename().c_str());
+    std::printf(
+        "%s: replayed %zu inputs; the first with the harness's start %.1f ms; slowest after it %.1f ms "
+        "(%s)\n",
+        fs::path(argv[0]).filename().c_str(), files.size(), first, slowest, slowestFile.c_str());
     return 0;
 }

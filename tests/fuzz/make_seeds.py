@@ -144,3 +144,25 @@ write("plugin_messages", "deep", bytes([0]) + deep(5000).encode())
 write("plugin_messages", "overflow", bytes([0]) + b'{"code":1e999}')
 write("plugin_messages", "not-json", bytes([7]) + b"code=0")
 write("plugin_messages", "wrong-types", bytes([0]) + b'{"code":"0","msg":[1,{"a":null}]}')
+
+# --- input scripts (first byte even) and recordings (odd) ---
+write("input_script", "buy-upgrades", b"\x00" + read(REPO, "tests/fixtures/app/BuyUpgrades.json"))
+write("input_script", "every-kind", '0{"events":[{"frame":1,"finger":1,"down":[270,700]},{"frame":2,"finger":1,'
+      '"move":[200,650]},{"frame":3,"finger":1,"up":true},{"frame":4,"cancel":true},{"frame":5,"key":"M",'
+      '"press":true},{"frame":6,"key":"M","press":false},{"frame":7,"drag":[[1,1],[2,2],[3,3]],"frames":5,'
+      '"hold":2}]}')
+write("input_script", "deep", "0" + '{"events":[],"x":' + deep(5000) + "}")
+write("input_script", "long-drag", '0{"events":[{"frame":1,"drag":[[0,0],[9,9]],"frames":2000000000}]}')
+write("input_script", "wrapping-frame", '0{"events":[{"frame":4294967297,"down":[1,1]}]}')
+write("input_script", "pixels-number", '0{"pixels":1,"events":[]}')
+write("input_script", "far-point", '0{"events":[{"frame":1,"down":[1e300,-1e300]}]}')
+rec = {"recording": 1, "seed": 7, "screen": [1080, 1920], "language": "en", "frames": 6,
+       "frameSeconds": [[3, 0.016], [3, 0.02]],
+       "start": {"settings.json": '{"Setting.MusicVolume":0.3}', "RavSDKPlug.json": None},
+       "notes": [{"frame": 2, "text": "to the sell point", "stop": False}],
+       "adPresses": [{"frame": 4, "at": [540, 100]}], "pixels": True,
+       "events": [{"frame": 1, "finger": 0, "down": [540, 960]}, {"frame": 3, "finger": 0, "up": True}]}
+write("input_script", "recording", "1" + json.dumps(rec))
+write("input_script", "recording-wrapping-runs", "1" + json.dumps(dict(rec, frameSeconds=[[2147483647, 0.016]] * 3)))
+write("input_script", "recording-outside-name", "1" + json.dumps(dict(rec, start={"../x": "y"})))
+write("input_script", "recording-deep", "1" + json.dumps(dict(rec, start={})).replace('"start": {}', '"start":' + deep(5000)))

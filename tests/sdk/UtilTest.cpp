@@ -11,10 +11,12 @@ using namespace RavSDK;
 
 TEST(DataParseTest, OnlyAJsonObjectGivesAMap) {
     Engine::World world;
-    const std::optional<std::string> notObjects[] = {std::nullopt, "[1,2]",      "\"code\"", "0",
-                                                     "",           "{\"code\":", "null"};
+    const std::optional<std::string> notObjects[] = {
+        std::nullopt, "[1,2]", "\"code\"", "0", "", "{\"code\":", "null",
+        // Nested past any message: logging the map wrote it back recursively and overflowed the stack.
+        "{\"code\":" + std::string(100000, '[') + std::string(100000, ']') + "}"};
     for (const auto& text : notObjects) {
-        SCOPED_TRACE(text.value_or("<absent>"));
+        SCOPED_TRACE(text.value_or("<absent>").substr(0, 40));
         EXPECT_FALSE(Util::DataParse(text).has_value());
     }
     Engine::LogCapture log;

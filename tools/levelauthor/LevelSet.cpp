@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/json/JsonText.h"
+
 namespace Tools {
 
 namespace fs = std::filesystem;
@@ -28,9 +30,11 @@ bool LevelSet::Load(const fs::path& repo, std::string& error) {
         level.name = entry.path().stem().string();
         level.recipe = entry.path();
         level.scene = repo / "assets/GameMain/Scenes/Level" / (level.name + ".scene");
-        const auto recipe = nlohmann::ordered_json::parse(Read(entry.path()), nullptr, false);
-        if (recipe.is_discarded())
-            level.error = "not valid JSON";
+        // The same bounded reader as the game's: a recipe is a few kilobytes.
+        Json::Value recipe;
+        std::string reason;
+        if (!Json::Read(Read(entry.path()), recipe, reason))
+            level.error = "not valid JSON (" + reason + ")";
         else
             AuthorLevel(recipe, _kinds, level.made, level.error);
         _levels.push_back(std::move(level));
