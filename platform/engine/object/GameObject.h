@@ -124,14 +124,21 @@ T* CastComponent(Component* c) {
         std::ptrdiff_t offset;       // of its T from its Component; kNone when it has no T
     };
     static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
-    thread_local std::vector<Answer> answers;
+    static constexpr int kRemembered = 64;  // classes per T; past them the cast is made every time
+    // Plain storage, nothing to destroy: objects torn down at exit, after this thread's storage has
+    // gone, still look components up.
+    thread_local Answer answers[kRemembered];
+    thread_local int count = 0;
     if (!c) return nullptr;
     const std::type_info* type = &typeid(*c);
-    for (const Answer& a : answers)
-        if (a.type == type)
-            return a.offset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + a.offset);
+    for (int i = 0; i < count; ++i)
+        if (answers[i].type == type)
+            return answers[i].offset == kNone
+                       ? nullptr
+                       : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + answers[i].offset);
     T* t = dynamic_cast<T*>(c);
-    answers.push_back({type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNone});
+    if (count < kRemembered)
+        answers[count++] = {type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNone};
     return t;
 }
 }  // namespace detail
