@@ -1,7 +1,7 @@
 #pragma once
 // The shipped game, started as the launch scene starts it and run into the first level until the splash
 // has gone, for tests that need the real hole, mover and level: the flow waits for the first touch
-// (ReadyGo) or plays.
+// (ReadyGo) or plays. The player steers with one thumb and declines the boost offers met on the way.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,10 +12,17 @@
 #include "gameplay/PlayerEntity.h"
 #include "platform/engine/World.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/object/Transform.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/NullSoundBackend.h"
+#include "ui/HomeForm.h"
+#include "ui/IncreaseDialog.h"
 #include "ui/SplashView.h"
+#include "ui/UIExtension.h"
 
 namespace ShippedGame {
 
@@ -79,15 +86,18 @@ protected:
     }
     // Steers the held finger towards the world point (x, z) until the hole is within `near` metres, or
     // `done` says so; false when the frames run out.
+    // A boost offer met on the way is declined.
     template <class Done>
     bool DriveTo(glm::vec2 target, Done done, float near = 0.4f, int limit = 3000) {
         Halt();
+        DeclineBoostOffer();
         input->FingerDown(0, kThumb);  // the ring appears here: moves are relative to it
         world.Frame(kFrame);
         for (int i = 0; i < limit; ++i) {
             const glm::vec3 at = hole().transform().position();
             const glm::vec2 to = target - glm::vec2(at.x, at.z);
             if (done() || glm::length(to) < near) return true;
+            if (DeclineBoostOffer()) input->FingerDown(0, kThumb);
             input->FingerMove(0, kThumb + glm::normalize(to) * 80.f);  // screen right is +x, up is +z
             world.Frame(kFrame);
         }
@@ -96,6 +106,30 @@ protected:
     bool DriveTo(glm::vec2 target, float near = 0.4f) {
         return DriveTo(
             target, [] { return false; }, near);
+    }
+    // The boost dialog slides up over the lane when the hole stops on a boost item; a tap on its close
+    // button, once it is up, declines the offer and takes the item away. True when it did.
+    bool DeclineBoostOffer() {
+        auto* home = dynamic_cast<KivGF::HomeForm*>(
+            KivGF::UIExtension::GetUIForm(Framework::GameEntry::UI(), KivGF::UIFormId::HomeForm));
+        KivGF::IncreaseDialog* dialog = home ? home->BoostDialog() : nullptr;
+        if (!dialog || !dialog->Offering()) return false;
+        Halt();
+        world.Frames(60, kFrame);  // the slide
+        Engine::Transform* close = dialog->transform().Find("Close");
+        auto* rect = close ? close->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
+        EXPECT_NE(rect, nullptr) << "the boost dialog has a close button";
+        if (!rect) return false;
+        const auto c = rect->GetWorldCorners();
+        auto* canvas = rect->gameObject().GetComponentInParent<Engine::Canvas>();
+        const glm::vec2 at = Engine::RectTransformUtility::WorldToScreenPoint(
+            canvas->rootCanvas()->eventCamera(), (c[0] + c[2]) * 0.5f);
+        input->FingerDown(0, at);
+        world.Frame(kFrame);
+        input->FingerUp(0);
+        world.Frames(30, kFrame);
+        EXPECT_FALSE(dialog->Offering()) << "a tap on close ends the offer";
+        return true;
     }
     void Halt() {
         input->FingerUp(0);

@@ -73,7 +73,9 @@ struct ShippedRun {
     }
 
     // Waiting for the first touch with nothing over the screen.
-    bool RunUntilReady() { return RunUntil(KivGF::GameFsmState::GameFsmStateReadyGo) && RunUntilSplashGone(); }
+    bool RunUntilReady() {
+        return RunUntil(KivGF::GameFsmState::GameFsmStateReadyGo) && RunUntilSplashGone();
+    }
 
     template <class T = Framework::UIFormLogic>
     T* Form(KivGF::UIFormId id) {
