@@ -42,6 +42,7 @@ struct Config {
     uint64_t seed = 1;
     int maxWaitMs = 400;
     std::string keep;  // keep the data folder here instead of a temporary one
+    bool verbose = false;
 };
 
 std::string ReadAll(const fs::path& p) {
@@ -362,6 +363,10 @@ int Main(const Config& c) {
         const Json after = settings.value.value_or(Json::object());
         CheckRun(i, run, log, before, after, f);
         CheckCache(i, log, cacheBefore, cache.value, f);
+        if (c.verbose)
+            std::printf("run %d: %s after %.3f s, status %d, %zu states, saved %d, %.2f s of play, gold %s\n",
+                        i, run.killed ? "killed" : "ended", run.wallSeconds, run.status, log.states.size(),
+                        log.saved, log.lastTime, UserData(after).value("Gold", "-").c_str());
         if (last) {
             const Json report = ParseObject(ReadAll(scratch / "report.json")).value_or(Json());
             const Json& user = UserData(after);
@@ -418,6 +423,8 @@ int main(int argc, char** argv) {
             c.maxWaitMs = std::atoi(value.c_str());
         else if (key == "--keep")
             c.keep = value;
+        else if (key == "--verbose")
+            c.verbose = value == "1";
         else
             return std::fprintf(stderr, "kill_play: unknown option %s\n", key.c_str()), 2;
     }
