@@ -17,6 +17,7 @@
 #include "platform/framework/EventPool.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ReferencePool.h"
+#include "platform/framework/TypeName.h"
 #include "platform/tween/Tween.h"
 
 namespace {
@@ -82,7 +83,8 @@ void SoakLog::WriteRow(Engine::World& world, int level) {
     }
     std::map<std::string, int> groups;
     auto& entities = Framework::GameEntry::Entity();
-    for (Framework::EntityLogic* e : entities.GetAllLoadedEntities()) ++groups[e->EntityGroupName()];
+    for (Framework::EntityLogic* e : entities.GetAllLoadedEntities())
+        ++groups[e->EntityGroupName() + "/" + Framework::TypeName(typeid(*e))];
     std::string groupText;
     for (const auto& [name, count] : groups)
         groupText += fmt::format("{}{}={}", groupText.empty() ? "" : " ", name, count);
