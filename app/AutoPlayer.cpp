@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdComponent.h"
 #include "app/UiButtons.h"
 #include "controller/Game.h"
 #include "gameplay/Collection.h"
@@ -76,6 +77,17 @@ bool Live(const DropInHoleAble& d) {
     return d.Active() && !d.Dead() && d.gameObject().activeInHierarchy();
 }
 
+bool VideoReady() {
+    AdComponent* ads = AdComponent::TryInstance();
+    return ads && ads->IsVideoReady();
+}
+
+// A button that shows its film icon pays with a video.
+bool AsksForVideo(const UiButton& button) {
+    Engine::Transform* film = TransformFind::DeepFind(button.control->transform(), "Film");
+    return film && film->gameObject().activeInHierarchy();
+}
+
 bool AdCovering() {
     auto ads = Bridge::AdPlaceholders::Current();
     return ads && ads->covering();
@@ -114,6 +126,7 @@ bool ContainsNoCase(std::string_view text, std::string_view part) {
 AutoPlayer::AutoPlayer(Engine::ScriptedInput& input, glm::vec2 screenPixels, Settings settings)
     : _settings(settings), _thumb(input), _screen(screenPixels) {
     _thumb.SetScreen(screenPixels);
+    _thumb.OverUi = [](glm::vec2 point) { return UiButtons::OverUi(point); };
 }
 
 AutoPlayer::~AutoPlayer() = default;
@@ -127,7 +140,11 @@ void AutoPlayer::BeforeFrame() {
     // An ad over the whole screen (the splash, an interstitial, a video) takes every touch: wait.
     if (_gaveUp || AdCovering()) {
         _thumb.Lift();
-        if (AdCovering()) _waitUntil = std::max(_waitUntil, Engine::Time::time() + kVideoGraceSeconds);
+        if (AdCovering()) {
+            _waitUntil = std::max(_waitUntil, Engine::Time::time() + kVideoGraceSeconds);
+            // Watching an ad is no stall: its time does not count towards one.
+            _progressAt += Engine::Time::deltaTime();
+        }
         return;
     }
     switch (FlowState()) {
@@ -169,9 +186,6 @@ void AutoPlayer::StartLevel() {
         _thumb.Lift();  // the first touch of a level is a new one
         return;
     }
-    // The first touch must not land on the UI, or it starts nothing.
-    for (float share = 0.26f; share < 0.8f && UiButtons::OverUi(_thumb.RestPoint()); share += 0.08f)
-        _thumb.SetRestPoint({_screen.x * 0.5f, _screen.y * share});
     _thumb.Steer({0, 0});
     _progressAt = Engine::Time::time();
 }
@@ -199,7 +213,15 @@ void AutoPlayer::Play() {
 }
 
 bool AutoPlayer::TapButton(const UiButton& button) {
-    if (!_thumb.Tap(button.screenPoint)) return true;  // lifting the finger first; tap next frame
+    // A button still sliding in would move away between the finger going down and coming up, and
+    // the tap would press nothing: it is tapped once it stands where it stood the frame before.
+    const bool steady = _tapAim.control == button.control && _tapAim.screenPoint == button.screenPoint;
+    _tapAim = button;
+    if (!steady) {
+        _thumb.Lift();
+        return false;
+    }
+    if (!_thumb.Tap(button.screenPoint)) return false;  // lifting the finger first; tap next frame
     _lastUiTap = Engine::Time::time();
     _waitUntil = _lastUiTap + kAfterTapSeconds;
     return true;
@@ -209,7 +231,8 @@ bool AutoPlayer::TapContinue() {
     UiButton b;
     if (!UiButtons::Named("ButtonContinue", b)) return false;
     if (Engine::Time::time() - _lastUiTap < kAfterTapSeconds) return true;
-    return TapButton(b);
+    TapButton(b);
+    return true;
 }
 
 // The boost dialog and the upgrade panel, when they are up for the player: true while they take the
@@ -220,20 +243,25 @@ bool AutoPlayer::UseScreens() {
         _thumb.Lift();
         return true;
     }
-    // The boost dialog, up while the hole stands on a boost item: confirm (free or by video), never
-    // close, and once for each item (it slides away afterwards, still tappable for a moment).
+    // The boost dialog, up while the hole stands on a boost item: claim the boost (free, or by video
+    // when one is ready), else close it; one look at a time (it slides away afterwards, still tappable
+    // for a moment). Still offered after a claim, the claim did not take: close it then.
     const bool onItem = IncreaseItemEntity::Entered();
+    if (!onItem) _claimTaps = 0;
     std::vector<UiButton> dialog;
     if (onItem && now - _lastDialogTap > kDialogSeconds) dialog = UiButtons::AllUnder("IncreaseDialog");
-    if (!dialog.empty()) {
-        const UiButton* confirm = nullptr;
-        for (const UiButton& b : dialog)
-            if (!ContainsNoCase(b.control->gameObject().name(), "close")) confirm = confirm ? confirm : &b;
-        if (confirm) {
-            _dialogSince = -1;
+    const UiButton *confirm = nullptr, *close = nullptr;
+    for (const UiButton& b : dialog)
+        (ContainsNoCase(b.control->gameObject().name(), "close") ? close : confirm) = &b;
+    if (confirm || close) {
+        const bool canClaim = confirm && _claimTaps == 0 && (!AsksForVideo(*confirm) || VideoReady());
+        const UiButton& pick = canClaim || !close ? *confirm : *close;
+        _dialogSince = -1;
+        if (TapButton(pick)) {
             _lastDialogTap = now;
-            return TapButton(*confirm);
+            if (&pick == confirm) ++_claimTaps;
         }
+        return true;
     }
     if (_goal == Goal::Boost && onItem && now - _lastDialogTap > kDialogSeconds) {
         if (_dialogSince < 0) _dialogSince = now;
@@ -282,11 +310,14 @@ bool AutoPlayer::UseScreens() {
             best = &b, bestPrice = price, bestRank = rank;
     }
     if (!best) return false;
-    if (gold >= bestPrice) return TapButton(*best);
-    if (!_videoThisVisit && _goal == Goal::Upgrade) {
+    if (gold >= bestPrice) {
+        TapButton(*best);
+        return true;
+    }
+    if (!_videoThisVisit && _goal == Goal::Upgrade && VideoReady()) {
         // Short of gold the button offers a video: one a visit.
-        _videoThisVisit = true;
-        return TapButton(*best);
+        if (TapButton(*best)) _videoThisVisit = true;
+        return true;
     }
     if (_goal == Goal::Upgrade) {
         _upgradeRestUntil = now + 20;

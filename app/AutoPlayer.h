@@ -20,6 +20,7 @@
 
 #include "app/NavGrid.h"
 #include "app/Thumb.h"
+#include "app/UiButtons.h"
 #include "base/util/Decimal.h"
 #include "platform/engine/object/Object.h"
 
@@ -31,8 +32,6 @@ class GameObject;
 class ScriptedInput;
 class Transform;
 }  // namespace Engine
-
-struct UiButton;
 
 class AutoPlayer {
 public:
@@ -143,7 +142,9 @@ private:
     double _dialogSince = -1;
     bool _noDialog = false;  // boost items bring up no dialog in this level
     double _lastUiTap = -100;
+    UiButton _tapAim;  // the button about to be tapped and where it was
     double _lastDialogTap = -100;
+    int _claimTaps = 0;  // claims tapped on the boost item the hole stands on
     double _outOfPlaySince = -1;
 
     long long _progressMark = -1;

@@ -44,6 +44,14 @@ std::unique_ptr<InputScript> InputScript::FromJson(const Json& doc, const std::s
     }
     auto script = std::unique_ptr<InputScript>(new InputScript());
     script->_pixels = doc.value("pixels", false);
+    if (auto it = doc.find("screen"); script->_pixels && it != doc.end()) {
+        glm::vec2 size;
+        if (!ReadPoint(*it, size) || size.x < 1 || size.y < 1) {
+            error = path + ": \"screen\" is the width and height in pixels the positions were taken on";
+            return nullptr;
+        }
+        script->_pixelScreen = size;
+    }
     int index = 0;
     for (const Json& e : doc["events"]) {
         const std::string where = path + ": event " + std::to_string(index++);
@@ -104,7 +112,7 @@ void InputScript::SetScale(glm::vec2 windowPoints, glm::vec2 screenPixels) {
 }
 
 glm::vec2 InputScript::ToScreen(glm::vec2 point) const {
-    if (_pixels) return point;
+    if (_pixels) return _pixelScreen ? point * (_screen / *_pixelScreen) : point;
     const glm::vec2 scale = _screen / _window;
     return {point.x * scale.x, _screen.y - point.y * scale.y};  // the screen's origin is at the bottom
 }

@@ -14,12 +14,14 @@
 //
 // "finger" defaults to 0; { "frame": 40, "finger": 0, "cancel": true } is the system taking a finger
 // away. With "pixels": true at the top, positions are screen pixels with the origin at the bottom left,
-// as the screen reports them, and are not scaled (recorded sessions are written so). A "drag" puts the finger
-// down on its first point on "frame", moves it along the points at an even pace over "frames" frames (60
-// unless given), holds it there as long as "hold" says (frames, 0 unless given), then lifts it. Frames count
-// from 1, the first frame the game runs.
+// as the screen reports them (recorded sessions are written so); they are scaled only when the script says
+// which screen they were taken on ("screen": [1080, 1920], as a recording does) and the screen differs. A
+// "drag" puts the finger down on its first point on "frame", moves it along the points at an even pace over
+// "frames" frames (60 unless given), holds it there as long as "hold" says (frames, 0 unless given), then
+// lifts it. Frames count from 1, the first frame the game runs.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,5 +61,6 @@ private:
     std::map<int, std::vector<Step>> _steps;
     glm::vec2 _window{540, 960};
     glm::vec2 _screen{1080, 1920};
-    bool _pixels = false;  // positions are screen pixels already
+    bool _pixels = false;                   // positions are screen pixels already
+    std::optional<glm::vec2> _pixelScreen;  // the screen those pixels were taken on
 };

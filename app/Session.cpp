@@ -30,11 +30,12 @@ bool EmptyOrAbsent(const std::filesystem::path& dir) {
     return !std::filesystem::exists(dir, ec) || std::filesystem::is_empty(dir, ec);
 }
 
-// A data folder of its own for a replay, so that it never plays over a player's progress.
-bool FreshFolder(std::string& out, std::string& error) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hole-replay-XXXXXX").string();
+// A data folder of its own for a replay or a screen stage, so that it never plays over a player's
+// progress and always starts the same way.
+bool FreshFolder(std::string& out, const std::string& what, std::string& error) {
+    std::string pattern = (std::filesystem::temp_directory_path() / ("hole-" + what + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) {
-        error = "cannot make a data folder for the replay under " +
+        error = "cannot make a data folder for the " + what + " under " +
                 std::filesystem::temp_directory_path().string();
         return false;
     }
@@ -52,7 +53,10 @@ std::unique_ptr<Session> Session::Prepare(Options& o, std::string& error) {
         s->_script = InputScript::Load(o.input, error);
         if (!s->_script) return nullptr;
     }
-    if (!o.show.empty()) s->_stage = ScreenStages::Find(o.show);
+    if (!o.show.empty()) {
+        s->_stage = ScreenStages::Find(o.show);
+        if (o.dataDir.empty() && !FreshFolder(o.dataDir, "stage", error)) return nullptr;
+    }
     if (!o.replay.empty()) {
         s->_replay = std::make_unique<Recording>();
         if (!Recording::Load(o.replay, *s->_replay, error)) return nullptr;
@@ -62,7 +66,7 @@ std::unique_ptr<Session> Session::Prepare(Options& o, std::string& error) {
         o.seed = s->_replay->seed;
         o.language = s->_replay->language;
         if (o.dataDir.empty()) {
-            if (!FreshFolder(o.dataDir, error)) return nullptr;
+            if (!FreshFolder(o.dataDir, "replay", error)) return nullptr;
         } else if (!EmptyOrAbsent(o.dataDir)) {
             error = "a replay starts from the recorded data; --data-dir " + o.dataDir + " is not empty";
             return nullptr;

@@ -160,6 +160,12 @@ void SessionSummary::Segment() {
 
 void SessionSummary::CountPlay(Level& l) {
     const PlayStatsData& s = PlayStats::Get();
+    if (s.sold > _soldTotalSeen) {
+        // Sales close together are one stop at the sell point.
+        if (_seconds - _lastSaleAt > kTripGapSeconds) ++l.sellTrips;
+        _lastSaleAt = _seconds;
+        _soldTotalSeen = s.sold;
+    }
     Grown(s.swallowedByKind, _swallowedSeen, l.swallowed);
     Grown(s.soldByKind, _soldSeen, l.sold);
     if (s.moneyCredited > _creditedSeen) l.moneyCredited += s.moneyCredited - _creditedSeen;
@@ -280,6 +286,7 @@ SummaryJson SessionSummary::LevelJson(const Level& l, double now) {
             {"swallowed", Counts(l.swallowed)},
             {"sold", Counts(l.sold)},
             {"moneyCredited", l.moneyCredited},
+            {"sellTrips", l.sellTrips},
             {"hole", {{"peakWeight", l.peakWeight}, {"capacity", l.capacity}}},
             {"gold",
              {{"start", l.goldStart.ToString()},
@@ -307,6 +314,7 @@ SummaryJson SessionSummary::Build(int frames) const {
         AddInto(sum.swallowed, l.swallowed);
         AddInto(sum.sold, l.sold);
         sum.moneyCredited += l.moneyCredited;
+        sum.sellTrips += l.sellTrips;
         sum.goldEarned += l.goldEarned;
         sum.goldSpent += l.goldSpent;
         for (const auto& [name, u] : l.upgrades)
@@ -322,6 +330,7 @@ SummaryJson SessionSummary::Build(int frames) const {
                    {"swallowed", all["swallowed"]},
                    {"sold", all["sold"]},
                    {"moneyCredited", sum.moneyCredited},
+                   {"sellTrips", sum.sellTrips},
                    {"goldEarned", sum.goldEarned.ToString()},
                    {"goldSpent", sum.goldSpent.ToString()},
                    {"upgrades", all["upgrades"]},
@@ -341,9 +350,10 @@ bool SessionSummary::Write(const std::string& path, int frames, std::string& err
 }
 
 std::string SessionSummary::Table() const {
-    std::string t = fmt::format("{:>5} {:<8} {:>4} {:>8} {:>6} {:>6} {:>6} {:>12} {:>12} {:>7} {:>6} {:>4}\n",
-                                "level", "scene", "done", "seconds", "share", "swall.", "sold", "gold earned",
-                                "gold spent", "upg g/v", "boosts", "ads");
+    std::string t =
+        fmt::format("{:>5} {:<8} {:>4} {:>8} {:>6} {:>6} {:>6} {:>12} {:>12} {:>7} {:>6} {:>4} {:>5}\n",
+                    "level", "scene", "done", "seconds", "share", "swall.", "sold", "gold earned",
+                    "gold spent", "upg g/v", "boosts", "ads", "trips");
     const SummaryJson s = Build(0);
     auto line = [&](const SummaryJson& l, const std::string& level, const std::string& name,
                     const std::string& done, const std::string& share, const std::string& earned,
@@ -354,10 +364,11 @@ std::string SessionSummary::Table() const {
         for (const auto& [k, v] : l["boosts"].items()) boosts += v.get<int>();
         for (const auto& [k, v] : l["ads"].items())
             if (k != "rewarded") ads += v.get<int>();
-        t += fmt::format("{:>5} {:<8} {:>4} {:>8.1f} {:>6} {:>6} {:>6} {:>12} {:>12} {:>7} {:>6} {:>4}\n",
-                         level, name, done, l["seconds"].get<double>(), share,
-                         l["swallowed"]["total"].get<int>(), l["sold"]["total"].get<int>(), earned, spent,
-                         fmt::format("{}/{}", gold, video), boosts, ads);
+        t += fmt::format(
+            "{:>5} {:<8} {:>4} {:>8.1f} {:>6} {:>6} {:>6} {:>12} {:>12} {:>7} {:>6} {:>4} {:>5}\n", level,
+            name, done, l["seconds"].get<double>(), share, l["swallowed"]["total"].get<int>(),
+            l["sold"]["total"].get<int>(), earned, spent, fmt::format("{}/{}", gold, video), boosts, ads,
+            l["sellTrips"].get<int>());
     };
     for (const auto& l : s["levels"])
         line(l, std::to_string(l["level"].get<int>()), l["name"].get<std::string>(),

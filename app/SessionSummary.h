@@ -15,6 +15,8 @@
 //     collectedShare                the share swallowed when it ended (0..1)
 //     swallowed, sold               { "total", "byKind": { template name: count } }
 //     moneyCredited                 money bundles swallowed
+//     sellTrips                     stops at the sell point that sold something (sales less than 3 s
+//                                   apart are one stop)
 //     hole                          { "peakWeight", "capacity" }: the most the hole held, its largest
 //     capacity gold                          { "start", "earned", "spent", "end" }, exact decimal texts
 //     upgrades                      { "Speed" | "Scale" | "Capacity": { "gold", "video" }, "total" }
@@ -24,7 +26,7 @@
 //     longestIdleSeconds            the longest stretch of play without a swallow, a sale or gold
 //     notes                         [ { "second", "at": [x, z], "text" } ]: what the player said there
 //   totals           the sums over the levels: seconds, levelsFinished, swallowed, sold, moneyCredited,
-//                    goldEarned, goldSpent, upgrades, boosts, ads
+//                    sellTrips, goldEarned, goldSpent, upgrades, boosts, ads
 //
 // Between the next item and the next level's first touch (the ride over the bridge, the success form)
 // what happens counts for the level just finished; what happens before the first level, for the first.
@@ -79,6 +81,7 @@ private:
         float share = 0;
         std::map<std::string, int> swallowed, sold;
         int moneyCredited = 0;
+        int sellTrips = 0;
         int peakWeight = 0, capacity = 0;
         KivGF::Decimal goldStart, goldEarned, goldSpent, goldEnd;
         std::map<std::string, Upgrades> upgrades;
@@ -105,6 +108,9 @@ private:
     // What the last frame left, to tell this frame's changes.
     std::map<std::string, int> _swallowedSeen, _soldSeen;
     int _creditedSeen = 0;
+    static constexpr double kTripGapSeconds = 3;
+    int _soldTotalSeen = 0;
+    double _lastSaleAt = -1e9;
     KivGF::Decimal _goldSeen;
     bool _goldKnown = false;
     int _uiLevels[3] = {0, 0, 0};  // speed, scale, capacity bought over the game

@@ -5,6 +5,8 @@
 // session plays back exactly.
 //
 // One call a frame at most: each says what the finger does in the frame about to run.
+#include <functional>
+
 #include <glm/glm.hpp>
 
 namespace Engine {
@@ -21,7 +23,8 @@ public:
     void SetScreen(glm::vec2 pixels);
     // Holds the stick leaning along the direction on the screen (x right, y up); a zero direction
     // holds it centred. A finger that is up goes down at the rest point first (that frame it does not
-    // lean yet).
+    // lean yet); when UI lies there, at the free point nearest to it, as a touch that starts on the UI
+    // steers nothing (and may press a button).
     void Steer(glm::vec2 direction);
     // Lifts the finger (the mover stops).
     void Lift();
@@ -36,6 +39,8 @@ public:
     glm::vec2 RestPoint() const { return _rest; }
     // The rest point is moved when something of the UI lies under it.
     void SetRestPoint(glm::vec2 pixels) { _rest = glm::round(pixels); }
+    // Whether a finger going down at the point lands on UI; unset, nothing is in the way.
+    std::function<bool(glm::vec2)> OverUi;
     // Pixels the finger leans from where it went down: less than the stick's ring radius, so the ring
     // never gets dragged and the direction is exactly the lean.
     float Lean() const { return _lean; }
@@ -43,9 +48,13 @@ public:
 private:
     enum class TapStep { None, Up };
 
+    // Where the finger goes down for steering: the rest point or the nearest free point to it.
+    glm::vec2 DownPoint() const;
+
     Engine::ScriptedInput& _input;
     glm::vec2 _screen{1080, 1920};
-    glm::vec2 _rest{540, 500};
+    glm::vec2 _rest{540, 614};
+    glm::vec2 _at{540, 614};  // where the steering finger went down
     float _lean = 80;
     bool _down = false;
     bool _leaning = false;

@@ -5,6 +5,7 @@
 #include "controller/Game.h"
 #include "gameplay/LevelReader.h"
 #include "gameplay/MoverEntity.h"
+#include "gameplay/Upgrade.h"
 #include "gameplay/UserComponent.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/object/GameObject.h"
@@ -18,8 +19,6 @@
 namespace {
 
 using namespace KivGF;
-
-constexpr int kGold = 120;  // one speed level (50) and then too little for the next (100)
 
 // Where a finger touches the middle of the element, in screen pixels.
 glm::vec2 ScreenCentre(const Engine::Component& element) {
@@ -41,7 +40,9 @@ void UpgradeStep(int frame, ScreenStageContext& c) {
     if (t == 10 && mover && zone) {
         UserComponent& user = Framework::GameEntry::GetComponent<UserComponent>();
         user.TakeGold(user.GetGold());
-        user.AddGold(Decimal(kGold));
+        // Two first levels' worth: one speed level, then too little for its next (dearer) one while
+        // the other two cards still show their price, payable to the last coin.
+        user.AddGold(Upgrade::Price4Upgrade(0, 0) * Decimal(2));
         mover->SetPosition(zone->position());
     }
     auto* speed = Engine::GameObject::FindObjectOfType<UpgradeButtonSpeed>();

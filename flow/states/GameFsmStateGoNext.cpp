@@ -14,6 +14,7 @@
 #include "level/DRLevel.h"
 #include "level/LevelSceneManager.h"
 #include "platform/engine/io/Text.h"
+#include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/tween/Tween.h"
@@ -66,6 +67,11 @@ void GameFsmStateGoNext::OnCrossed() {
     auto& user = Framework::GameEntry::GetComponent<UserComponent>();
     user.AddLogicLevelId();
     LevelSceneManager::Instance()->Unload(DRLevel::ScenePath(game.CurrentLevelName), nullptr);
+    // The land behind the next level's start hangs under its walls, which are off until the level is
+    // read; with the level behind gone, it must show now, or the camera looks into the sky behind the
+    // hole for as long as the success form is up.
+    if (Engine::Transform* born = game.PlayerNextBornPoint.Get())
+        if (Engine::Transform* walls = born->root()->Find("Walls")) walls->gameObject().SetActive(true);
     UIExtension::OpenUIForm(Framework::GameEntry::UI(), UIFormId::SuccessForm);
     user.Save(true);
 }
@@ -77,6 +83,11 @@ void GameFsmStateGoNext::OnFinish(Machine&, const void*, const std::any&) {
 
 void GameFsmStateGoNext::OnLevelUnloaded(const std::string&, const Framework::UserDataPtr&) {
     _unload = true;
+    // The level behind is gone, so the land behind the next level's back wall can no longer cover its
+    // far end: show it (with the walls) now, or the success form stands over an empty band of sky.
+    Engine::Transform* born = Game::Instance()->PlayerNextBornPoint.Get();
+    Engine::Transform* root = born ? born->root() : nullptr;
+    if (Engine::Transform* walls = root ? root->Find("Walls") : nullptr) walls->gameObject().SetActive(true);
 }
 
 void GameFsmStateGoNext::OnUpdate(Game& owner, Machine& fsm, float dt) {

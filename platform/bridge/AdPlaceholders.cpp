@@ -23,6 +23,11 @@ float AdPlaceholders::UnitFor(glm::vec2 screen) {
     return std::sqrt(ratio.x * ratio.y);
 }
 
+float AdPlaceholders::CanvasUnitFor(glm::vec2 screen) {
+    const glm::vec2 ratio = glm::max(screen, glm::vec2(1.f)) / kReference;
+    return std::min(ratio.x, ratio.y);
+}
+
 AdPlaceholders::Layout AdPlaceholders::LayoutFor(glm::vec2 screen, int bannerPosition) {
     Layout l;
     const float u = l.unit = UnitFor(screen);
@@ -39,7 +44,8 @@ AdPlaceholders::Layout AdPlaceholders::LayoutFor(glm::vec2 screen, int bannerPos
     l.card = Centered(screen * 0.5f, card);
     l.progress = {l.card.position + glm::vec2(kCardPadding * u),
                   {card.x - 2 * kCardPadding * u, kProgressHeight * u}};
-    const float banner = kBannerUnits * u;
+    l.bannerUnit = CanvasUnitFor(screen);
+    const float banner = kBannerUnits * l.bannerUnit;
     // ADPlace: 1 is the top of the screen, everything else the bottom.
     l.banner = {{0, bannerPosition == 1 ? screen.y - banner : 0}, {screen.x, banner}};
     return l;

@@ -7,7 +7,9 @@
 // click on the ad, and a press on the banner clicks the banner.
 //
 // Sizes are in units of a 1080 x 1920 portrait screen, scaled by the geometric mean of the two axes so
-// a landscape desktop window gets readable placeholders as well.
+// a landscape desktop window gets readable placeholders as well. The banner alone scales as the game's
+// canvas does (the width on a screen narrower than the reference, else the height), so that it fills
+// exactly the strip the screens keep free for it.
 #include <optional>
 
 #include <glm/glm.hpp>
@@ -28,11 +30,13 @@ public:
 
     // Rectangles in pixels, origin at the lower left of the screen.
     struct Layout {
-        float unit = 1;  // pixels per unit
+        float unit = 1;        // pixels per unit
+        float bannerUnit = 1;  // pixels per canvas unit, for the banner and what is drawn on it
         Engine::UIRect screen, badge, countdown, close, closeTarget, card, progress, banner;
     };
     static Layout LayoutFor(glm::vec2 screenPixels, int bannerPosition);
     static float UnitFor(glm::vec2 screenPixels);
+    static float CanvasUnitFor(glm::vec2 screenPixels);
 
     explicit AdPlaceholders(AdNetworkSimulator& ads) : _ads(ads) {}
     // The placeholders of the current world; none while its publisher-SDK stand-in has not been made.

@@ -125,7 +125,7 @@ void StandInRenderer::DrawCover(const AdPlaceholders& ads, glm::vec2 screen) {
 
 void StandInRenderer::DrawBanner(const AdPlaceholders& ads, glm::vec2 screen) {
     const AdPlaceholders::Layout l = AdPlaceholders::LayoutFor(screen, ads.bannerPosition());
-    const float u = l.unit;
+    const float u = l.bannerUnit;
     const Engine::UIRect& b = l.banner;
     _painter.RoundedRect(b.min(), b.max(), 0, kBanner);
     // A lighter seam on the side that faces the game.
@@ -157,7 +157,8 @@ void StandInRenderer::DrawToast(glm::vec2 screen) {
     const glm::vec2 pill = text + glm::vec2(2 * kToastPadX, 2 * kToastPadY) * u;
     // In the lower middle, clear of a banner at the bottom.
     const float y = std::max(screen.y * kToastCenterShare,
-                             (AdPlaceholders::kBannerUnits + kToastAboveBanner) * u + pill.y * 0.5f);
+                             AdPlaceholders::kBannerUnits * AdPlaceholders::CanvasUnitFor(screen) +
+                                 kToastAboveBanner * u + pill.y * 0.5f);
     const glm::vec2 center(screen.x * 0.5f, y);
     const glm::vec4 back(glm::vec3(kToast), kToast.w * toast->alpha);
     _painter.RoundedRect(center - pill * 0.5f, center + pill * 0.5f, pill.y * 0.5f, back);

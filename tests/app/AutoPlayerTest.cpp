@@ -33,8 +33,13 @@ struct Played {
     Json summary;
 };
 
-Played Autoplay(const std::string& name, int levels, int frameLimit) {
+// `plug`: the simulated ad network's settings for the run (RavSDKPlug.json), if any.
+Played Autoplay(const std::string& name, int levels, int frameLimit, const std::string& plug = "") {
     const fs::path dir = Fresh(name);
+    if (!plug.empty()) {
+        fs::create_directories(dir / "data");
+        std::ofstream(dir / "data" / "RavSDKPlug.json") << plug;
+    }
     Options o;
     o.headless = true;
     o.autoplay = true;
@@ -74,7 +79,11 @@ TEST(AutoPlayer, FinishesTheFirstLevelWithOneFingerWithinTwoMinutesOfPlay) {
     EXPECT_GE(l["collectedShare"].get<double>(), 0.9);
     EXPECT_GT(l["sold"]["total"].get<int>(), 0) << "it sold a full hole";
     EXPECT_GT(l["moneyCredited"].get<int>(), 0) << "it drove over the money";
-    EXPECT_GE(l["hole"]["peakWeight"].get<int>(), l["hole"]["capacity"].get<int>()) << "the hole was full";
+    // The capacity the summary keeps is the largest, after the upgrades; the first hole's is the base.
+    std::ifstream settings(fs::path(HOLE_SOURCE_ASSETS) / "GameMain/Settings/GameSetting.asset");
+    const int firstCapacity = Json::parse(settings, nullptr, false).value("BaseCapacityValue", 0);
+    ASSERT_GT(firstCapacity, 0);
+    EXPECT_GE(l["hole"]["peakWeight"].get<int>(), firstCapacity) << "the hole was full";
     EXPECT_EQ(r.summary["shownLevelId"], 2) << "the crossing into level 2 is saved";
     EXPECT_TRUE(r.summary["stopped"].is_null());
 }
@@ -95,6 +104,24 @@ TEST(AutoPlayer, TakesTheBoostItemsOfTheFirstLevel) {
     const Played r = Autoplay("boosts", 1, 7200);
     const Json& b = r.summary["levels"][0]["boosts"];
     EXPECT_GT(b["Capacity"].get<int>() + b["Scale"].get<int>(), 0);
+}
+
+// From the second level on a boost costs a video: with none ready the player closes the dialog and goes
+// on, and pays for its upgrades with gold only.
+TEST(AutoPlayer, ClosesTheBoostDialogWhenNoVideoIsReady) {
+    const Played r = Autoplay("novideo", 2, 30000, R"({"videoReady": false})");
+    ASSERT_TRUE(r.summary.is_object());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.summary["stopped"].is_null()) << r.summary["stopped"];
+    ASSERT_EQ(r.summary["levels"].size(), 2u);
+    const Json& l = r.summary["levels"][1];
+    EXPECT_TRUE(l["finished"].get<bool>());
+    EXPECT_EQ(l["boosts"]["Capacity"].get<int>() + l["boosts"]["Scale"].get<int>(), 0);
+    EXPECT_EQ(r.summary["totals"]["upgrades"]["total"].get<int>(),
+              r.summary["totals"]["upgrades"]["Speed"]["gold"].get<int>() +
+                  r.summary["totals"]["upgrades"]["Scale"]["gold"].get<int>() +
+                  r.summary["totals"]["upgrades"]["Capacity"]["gold"].get<int>());
+    EXPECT_LT(l["longestIdleSeconds"].get<double>(), 20) << "it did not stand on an item waiting";
 }
 
 // Until the success form has its continue button, a stand-in with the button's name and what it does

@@ -148,7 +148,7 @@ TEST(Recording, AnAutomaticSessionReplaysToTheSameSummary) {
     const fs::path dir = Fresh("session");
     Options rec;
     rec.autoplay = true;
-    rec.frames = 1500;  // 25 s: into the level, through its first rows
+    rec.frames = 2700;  // 45 s: a sale, taps on the upgrade panel and on the boost dialog
     rec.seed = 7;
     rec.dataDir = (dir / "data").string();
     rec.record = (dir / "session.json").string();
@@ -156,7 +156,11 @@ TEST(Recording, AnAutomaticSessionReplaysToTheSameSummary) {
     const auto recorded = Play(rec);
     ASSERT_TRUE(recorded.is_object());
     ASSERT_FALSE(recorded["levels"].empty());
-    EXPECT_GT(recorded["levels"][0]["swallowed"]["total"].get<int>(), 5) << "the session played";
+    const auto& first = recorded["levels"][0];
+    EXPECT_GT(first["swallowed"]["total"].get<int>(), 5) << "the session played";
+    EXPECT_GT(first["upgrades"]["total"].get<int>(), 0) << "it tapped the upgrade panel";
+    EXPECT_GT(first["boosts"]["Capacity"].get<int>() + first["boosts"]["Scale"].get<int>(), 0)
+        << "it tapped the boost dialog";
 
     Options rep;
     rep.replay = rec.record;
@@ -172,3 +176,26 @@ TEST(Recording, AnAutomaticSessionReplaysToTheSameSummary) {
 }
 
 }  // namespace
+
+// A recording's pixels were taken on its own screen: played as a script on a screen of another size
+// (a window of half the size), they land on the same spots of the picture; a bad screen is refused.
+TEST(InputScript, PixelsOfARecordedScreenLandOnTheSameSpotsOfAnotherScreen) {
+    const nlohmann::json events = {{{"frame", 1}, {"finger", 0}, {"down", {540, 614}}}};
+    std::string error;
+    auto script = InputScript::FromJson({{"pixels", true}, {"screen", {1080, 1920}}, {"events", events}},
+                                        "recorded", error);
+    ASSERT_TRUE(script) << error;
+    script->SetScale({540, 960}, {540, 960});
+    Engine::ScriptedInput input;
+    Engine::InputFrame frame;
+    script->Apply(1, input);
+    input.Poll(frame);
+    ASSERT_EQ(frame.touches.size(), 1u);
+    EXPECT_EQ(frame.touches[0].position, glm::vec2(270, 307));
+
+    for (const nlohmann::json& bad : {nlohmann::json("1080x1920"), nlohmann::json({0, 1920})}) {
+        EXPECT_FALSE(
+            InputScript::FromJson({{"pixels", true}, {"screen", bad}, {"events", events}}, "r", error));
+        EXPECT_NE(error.find("\"screen\""), std::string::npos) << error;
+    }
+}

@@ -1,14 +1,14 @@
 // A scripted run on the shipped game (tests/fixtures/app/BuyUpgrades.json), played headless as
 // `hole --headless --input FILE --report FILE --summary FILE` plays it: the first touch starts level 1,
-// the development key M drops 100 money bundles of 1 gold at the sell point, the hole drives up and
+// the development key M drops 50 money bundles of 1 gold at the sell point, the hole drives up and
 // sweeps the pile, then into the upgrade zone, where a tap on the speed card buys that upgrade with gold
-// (50) and one on the capacity card, with too little gold left, buys it with a rewarded video of the
-// desktop ad simulator (1 s, watched to the end).
+// (30, the first level's price) and one on the capacity card, with too little gold left, buys it with a
+// rewarded video of the desktop ad simulator (1 s, watched to the end).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -24,14 +24,7 @@ Json Read(const fs::path& file) {
     return Json::parse(in, nullptr, false);
 }
 
-bool HomeFormPlacesTheUpgradePanel() {
-    std::ifstream in(fs::path(HOLE_SOURCE_ASSETS) / "GameMain/UI/UIForms/HomeForm.prefab");
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    return text.find("UI/Views/UpgradeView.prefab") != std::string::npos;
-}
-
 TEST(ScriptedPurchase, OneUpgradeWithGoldAndOneWithAVideoShowInTheReport) {
-    if (!HomeFormPlacesTheUpgradePanel()) GTEST_SKIP() << "pending: the home form has no upgrade panel yet";
     const fs::path dir = fs::temp_directory_path() / "hole-scripted-purchase-test";
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
@@ -63,7 +56,11 @@ TEST(ScriptedPurchase, OneUpgradeWithGoldAndOneWithAVideoShowInTheReport) {
     EXPECT_EQ(totals["upgrades"]["Capacity"]["video"], 1);
     EXPECT_EQ(totals["upgrades"]["total"], 2);
     EXPECT_EQ(totals["ads"]["rewarded"], 1);
-    EXPECT_EQ(totals["goldSpent"], "50") << "one price: the video cost nothing";
+    EXPECT_EQ(totals["goldSpent"], "30") << "one price: the video cost nothing";
+    const int earned = std::stoi(totals["goldEarned"].get<std::string>());
+    EXPECT_GE(earned, 30) << "enough for the speed level";
+    EXPECT_LT(earned, 60) << "too little left for the capacity level";
+    EXPECT_EQ(report["gold"], std::to_string(earned - 30));
 }
 
 }  // namespace

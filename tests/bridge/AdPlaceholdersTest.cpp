@@ -158,9 +158,10 @@ TEST_F(AdPlaceholdersTest, BannerStripTakesPressesOnlyWhileShown) {
 TEST(AdPlaceholdersLayoutTest, PlacesScaleWithTheScreenAndStayOnIt) {
     struct Case {
         glm::vec2 screen;
-        float banner;  // pixels
+        float banner;  // pixels: the 150 canvas units the screens keep free, as the canvas scales them
     };
-    for (const Case c : {Case{{1080, 1920}, 150}, Case{{540, 960}, 75}, Case{{960, 540}, 75}}) {
+    for (const Case c : {Case{{1080, 1920}, 150}, Case{{540, 960}, 75}, Case{{960, 540}, 42.1875f},
+                         Case{{1280, 720}, 56.25f}, Case{{1080, 2400}, 150}}) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
         const auto l = AdPlaceholders::LayoutFor(c.screen, 0);
         EXPECT_FLOAT_EQ(l.banner.size.y, c.banner);

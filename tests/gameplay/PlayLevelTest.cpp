@@ -153,6 +153,10 @@ TEST_F(PlayLevel, FillSellCollectTheMoneyAndCrossIntoLevelTwo) {
     ASSERT_TRUE(RunUntil(S::GameFsmStateGoNext, 300));
     world.Frames(420, kFrame);  // the 5.5 s ride over the bridge
     EXPECT_EQ(user().GetUILevelId(), 2);
+    Engine::Transform* walls = game().PlayerNextBornPoint->root()->Find("Walls");
+    ASSERT_NE(walls, nullptr);
+    EXPECT_TRUE(walls->gameObject().activeSelf())
+        << "the land behind the new level shows once the old one goes";
     EXPECT_EQ(user().GetCurLogicLevelId(), 1);
 }
 

@@ -1,17 +1,21 @@
-// The home form on the shipped game: what the first touch does, the top bar's level progress and gold
-// counter, and the steering guide.
+// The home form on the shipped game: what the first touch does, the boost items' offers, the top bar's
+// level progress and gold counter, and the steering guide.
 #include <cmath>
 
 #include "gameplay/Collection.h"
+#include "gameplay/EntityExtension.h"
 #include "gameplay/Joystick.h"
 #include "gameplay/LevelReader.h"
+#include "gameplay/MoverEntity.h"
 #include "gameplay/UserComponent.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/UIText.h"
 #include "platform/touch/Fingers.h"
 #include "platform/tween/Tween.h"
 #include "tests/ui/ScreensFixture.h"
+#include "ui/CountdownBtnCapacity.h"
 #include "ui/HomeForm.h"
+#include "ui/IncreaseDialog.h"
 #include "ui/JoystickControlGuideView.h"
 
 namespace {
@@ -86,6 +90,42 @@ TEST_F(HomeScreen, AReopenedFormListensOnceAndShowsItsGuideAgain) {
     Reopen();
     EXPECT_TRUE(guide().activeSelf()) << "every open shows the guide";
     EXPECT_FALSE(joystick().Active()) << "and waits for the touch again";
+}
+
+// ===================================================================================================
+// [SECTION] boost items
+// ===================================================================================================
+
+TEST_F(HomeScreen, ABoostItemIsFreeOnTheFirstLevelsByVideoLaterAndAReopenedFormGrantsOneCountdown) {
+    for (int i = 0; i < 3; ++i) Reopen();
+    run->input->FingerDown(0, kLane);
+    run->world.Frames(3, kFrame);
+    run->input->FingerUp(0);
+    run->world.Frame(kFrame);
+    ASSERT_EQ(State(), S::GameFsmStatePlaying);
+    IncreaseDialog& dialog = *home().BoostDialog();
+    CountdownBtnCapacity& button = *home().CapacityButton();
+    // An item dropped under the hole: the hole steps on it as it lands.
+    auto stepOnAnItem = [&] {
+        EntityExtension::ShowIncreaseEntity(UpgradeType::Capacity,
+                                            Game::Instance()->Mover->transform().position());
+        for (int i = 0; i < 120 && !dialog.Offering(); ++i) run->world.Frame(kFrame);
+        ASSERT_TRUE(dialog.Offering()) << "the dialog comes up";
+        run->world.Frames(40, kFrame);  // slid up
+    };
+
+    ASSERT_LT(user().GetUILevelId(), 2);
+    stepOnAnItem();
+    EXPECT_TRUE(dialog.Free());
+    EXPECT_EQ(dialog.ButtonTitle()->text, "Claim free");
+    run->TapAt(run->ScreenPointOf(*dialog.Confirm()));
+    EXPECT_TRUE(button.Counting());
+    EXPECT_EQ(button.EndSecond(), 30) << "one grant after three reopens: one countdown of 30 s";
+
+    while (user().GetUILevelId() < 2) user().AddLevelId();
+    stepOnAnItem();
+    EXPECT_FALSE(dialog.Free()) << "from the third level shown on, a video";
+    EXPECT_EQ(dialog.ButtonTitle()->text, "Watch video");
 }
 
 // ===================================================================================================

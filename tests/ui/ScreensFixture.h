@@ -95,7 +95,12 @@ struct ShippedRun {
     std::optional<glm::vec2> ScreenPoint(KivGF::UIFormId id, const std::string& path) {
         auto* rect = Part<Engine::RectTransform>(id, path);
         if (!rect || !rect->gameObject().activeInHierarchy()) return std::nullopt;
-        auto* canvas = rect->gameObject().GetComponentInParent<Engine::Canvas>();
+        return ScreenPointOf(*rect);
+    }
+    // The middle of a UI element on the screen, in pixels, origin bottom left.
+    static glm::vec2 ScreenPointOf(const Engine::Component& element) {
+        const auto* rect = element.GetComponent<Engine::RectTransform>();
+        auto* canvas = element.GetComponentInParent<Engine::Canvas>();
         const auto c = rect->GetWorldCorners();
         return Engine::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->eventCamera(),
                                                                 (c[0] + c[2]) * 0.5f);
