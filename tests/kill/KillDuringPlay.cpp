@@ -10,7 +10,7 @@
 // which is how the states and the saves are known. At the end it prints the kills, the restarts and the
 // largest loss of progress in seconds of play.
 //
-//   kill_play --hole build/default/hole [--kills N] [--seed S] [--max-wait-ms M] [--keep DIR]
+//   kill_play --hole build/default/hole [--kills N] [--seed S] [--max-wait-ms M] [--keep DIR] [--verbose 1]
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -347,8 +347,8 @@ int Main(const Config& c) {
                                  " temporary files are left");
     };
     for (int i = 0; i <= c.kills; ++i) {
-        const bool last =
-            i == c.kills;  // the last run plays a minute and ends as a quit: saved, with a report
+        // The last run plays a minute and ends by itself: saved, with a report that must show it played.
+        const bool last = i == c.kills;
         fs::remove(data / "hole.log");
         std::vector<std::string> args = PlayArgs(data, c.seed + static_cast<uint64_t>(i));
         if (last)
@@ -377,7 +377,7 @@ int Main(const Config& c) {
                 report.value("logicLevelId", -1) != user.value("LogicLevelId", -2))
                 f.failures.push_back("the last run's report does not tell the progress on disk: " +
                                      report.dump() + " against " + user.dump());
-            if (UserData(after) == UserData(before)) f.failures.push_back("the last run made no progress");
+            if (report.value("swallowed", 0) <= 0) f.failures.push_back("the last run swallowed nothing");
         }
         if (!f.failures.empty()) {
             std::fprintf(stderr, "kill_play: run %d (%s after %.3f s): its stderr ends\n%s\n", i,
