@@ -1,10 +1,10 @@
 #pragma once
 // `--soak-log FILE`: a row per level of a long headless session with what a leak makes grow: resident
-// memory, live objects and the scene objects among them, entities per group, pooled instances, open
-// files, tweens, timers, routines, event handlers, and the frame time. A row is taken as the next level's
-// number is saved, the same moment in every level, and flushed at once so a stopped soak keeps its rows.
+// memory and the allocator's bytes in use, live objects and the scene objects among them, entities,
+// pooled instances, open files, tweens, timers, routines, event handlers, and the frame time. A row is
+// taken when play starts in the next level (the one left behind has gone, nothing of the new one has
+// been made yet: the same moment in every level) and flushed at once, so a stopped soak keeps its rows.
 // scripts/soak plays a hundred levels with it and compares the rows.
-#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -24,7 +24,8 @@ private:
     void WriteRow(Engine::World& world, int level);
 
     std::ofstream _out;
-    int _shownLevel = -1;  // the level number saved when the last row was taken; -1 before the first look
+    int _shownLevel = -1;  // the level being played; -1 before the first look
+    int _finished = -1;    // a level that was finished, waiting for play to start in the next one
     int _frames = 0;       // frames since the last row
     double _frameSeconds = 0, _slowestFrame = 0;
 };
