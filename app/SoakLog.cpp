@@ -95,16 +95,17 @@ void SoakLog::AfterFrame(Engine::World& world, double frameSeconds) {
     if (_shownLevel < 0) _shownLevel = shown;
     if (shown != _shownLevel) {
         _finished = _shownLevel;
+        _finishedName = KivGF::Game::TryInstance()->CurrentLevelName;
         _shownLevel = shown;
     }
     if (_finished < 0 || !Playing()) return;
-    WriteRow(world, _finished);
+    WriteRow(world, _finished, _finishedName);
     _finished = -1;
     _frames = 0;
     _frameSeconds = _slowestFrame = 0;
 }
 
-void SoakLog::WriteRow(Engine::World& world, int level) {
+void SoakLog::WriteRow(Engine::World& world, int level, const std::string& name) {
     int sceneObjects = 0, scenes = 0;
     for (const auto& scene : world.scenes().all()) {
         if (!scene->loaded) continue;
@@ -113,10 +114,9 @@ void SoakLog::WriteRow(Engine::World& world, int level) {
     }
     auto& entities = Framework::GameEntry::Entity();
     const RavSDK::TimeModule* timers = RavSDK::TimeModule::TryInstance();
-    KivGF::Game* game = KivGF::Game::TryInstance();
     const std::vector<std::string> row = {
         std::to_string(level),
-        game ? game->CurrentLevelName : "",
+        name,
         fmt::format("{:.1f}", world.clock.realtime),
         fmt::format("{:.1f}", ResidentMegabytes()),
         fmt::format("{:.1f}", HeapMegabytes()),

@@ -21,11 +21,12 @@ public:
 
 private:
     explicit SoakLog(std::ofstream out) : _out(std::move(out)) {}
-    void WriteRow(Engine::World& world, int level);
+    void WriteRow(Engine::World& world, int level, const std::string& name);
 
     std::ofstream _out;
     int _shownLevel = -1;  // the level being played; -1 before the first look
     int _finished = -1;    // a level that was finished, waiting for play to start in the next one
-    int _frames = 0;       // frames since the last row
+    std::string _finishedName;
+    int _frames = 0;  // frames since the last row
     double _frameSeconds = 0, _slowestFrame = 0;
 };
