@@ -250,6 +250,10 @@ void SessionSummary::OnAd(const void*, const Framework::GameEventArgs& e) {
 
 void SessionSummary::Note(const std::string& text) {
     Level& l = Current();
+    if (l.notes.size() >= kMaxNotes) {
+        ++l.notesLeftOut;
+        return;
+    }
     glm::vec3 at(0.f);
     if (Game* game = Game::TryInstance(); game && game->Player) at = game->Player->transform().position();
     const double now = Engine::Time::time();
@@ -303,7 +307,8 @@ SummaryJson SessionSummary::LevelJson(const Level& l, double now) {
             {"boosts", l.boosts},
             {"ads", ads},
             {"longestIdleSeconds", std::round(l.longestIdle * 100) / 100},
-            {"notes", l.notes}};
+            {"notes", l.notes},
+            {"notesLeftOut", l.notesLeftOut}};
 }
 
 SummaryJson SessionSummary::Build(int frames) const {
