@@ -4,8 +4,9 @@
 // would. It starts each level with a touch, steers the floating joystick to the nearest reachable
 // collection that fits through the opening, drives a full hole to the sell point and waits until it
 // is empty, drives over the money pile, enters the upgrade zone and taps what the gold buys (and one
-// video when the panel offers it), steps on boost items and confirms the dialog, takes the next item
-// once it has risen, and taps the success form's continue button.
+// video when the panel offers it and one is ready), steps on boost items and claims the boost (free, or
+// by a video that is ready) or closes the dialog, takes the next item once it has risen, and taps the
+// success form's continue button. Every answer is a tap on the button where the screen shows it.
 //
 // When it makes no progress for a long stretch (no swallow, no sale, no gold) it says where and why,
 // forgets what it gave up on and tries something else; after a much longer one it stops for good.

@@ -1,15 +1,18 @@
 #pragma once
 // The engine's Bullet world copied by hand into a bare one, and replayed: a Recording takes a snapshot
 // of every collision object (shape, placement, mass, velocities, damping, sleep state, filter), then,
-// step by step, what the game changed by hand (where its kinematic bodies and trigger volumes went,
-// which objects changed layer, which left). A BareReplica builds the same objects on bare Bullet and
-// plays the steps back, doing what any game on Bullet must: move the kinematic things, step, read the
-// moved bodies back, and turn the trigger volumes' contacts into enter/stay/exit. Nothing of the engine
-// runs in the replica: it is what the physics beneath the game costs.
+// just before each step, what the game changed by hand since the last one (objects added, teleported,
+// pushed, woken or put to sleep, changed in mass, kind, sleep thresholds or layer, taken out), and just
+// after it, where the step left everything. A parked body (asleep, held as static) is taken with the
+// mass it keeps aside. A BareReplica builds the same objects on bare Bullet and plays the steps back,
+// doing what any game on Bullet must: make and move its things, step, read the moved bodies back, and
+// turn the trigger volumes' contacts into enter/stay/exit. Nothing of the engine runs in the replica:
+// it is what the physics beneath the game costs.
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
@@ -21,52 +24,68 @@ namespace Bench {
 
 class Recording {
 public:
+    struct Settings {
+        btScalar mass = 0, linearSleep = 0, angularSleep = 0;
+        btVector3 inertia{0, 0, 0};
+        int collisionFlags = 0;
+        bool operator==(const Settings& o) const {
+            return mass == o.mass && linearSleep == o.linearSleep && angularSleep == o.angularSleep &&
+                   inertia == o.inertia && collisionFlags == o.collisionFlags;
+        }
+    };
     struct Object {
         bool ghost = false;
         btCollisionShape* shape = nullptr;  // owned by the recording
         btTransform pose, interpolation;
-        btVector3 linear{0, 0, 0}, angular{0, 0, 0}, gravity{0, 0, 0}, inertia{0, 0, 0};
+        btVector3 linear{0, 0, 0}, angular{0, 0, 0}, gravity{0, 0, 0};
         btVector3 linearFactor{1, 1, 1}, angularFactor{1, 1, 1};
-        btScalar mass = 0, linearDamping = 0, angularDamping = 0, linearSleep = 0, angularSleep = 0;
+        Settings settings;
+        btScalar linearDamping = 0, angularDamping = 0;
         btScalar friction = 0.5f, restitution = 0, rolling = 0, spinning = 0, ccdThreshold = 0, ccdRadius = 0;
         btScalar deactivationTime = 0;
-        int collisionFlags = 0, bodyFlags = 0, activation = ACTIVE_TAG, group = 0, mask = 0;
+        int bodyFlags = 0, activation = ACTIVE_TAG, group = 0, mask = 0;
+    };
+    struct Velocity {
+        int id;
+        btVector3 linear, angular;
     };
     struct Step {
-        std::vector<std::pair<int, btTransform>> poses;  // kinematic bodies and triggers moved
+        std::vector<int> added;                          // objects made since the last step
+        std::vector<std::pair<int, btTransform>> poses;  // moved by hand: kinematic, teleported, triggers
+        std::vector<Velocity> velocities;                // set by hand
         std::vector<std::tuple<int, int, int>> filters;  // objects whose group and mask changed
-        std::vector<int> removed;                        // objects the game took out
+        std::vector<std::pair<int, btCollisionShape*>> shapes;  // swapped (rescaled, colliders changed)
+        std::vector<std::pair<int, Settings>> settings;         // mass, kind or sleep thresholds changed
+        std::vector<std::pair<int, bool>> wakes;                // woken (true) or put to sleep by hand
+        std::vector<int> removed;                               // objects the game took out
     };
 
     explicit Recording(const btDiscreteDynamicsWorld& engine) : gravity(engine.getGravity()) {
         const auto& all = engine.getCollisionObjectArray();
-        for (int i = 0; i < all.size(); ++i) Take(*all[i]);
+        for (int i = 0; i < all.size(); ++i) Take(engine, *all[i]);
+        _snapshot = objects.size();
     }
     Recording(const Recording&) = delete;
     Recording& operator=(const Recording&) = delete;
 
-    // What the game changed by hand for the step it is about to take.
-    void RecordStep(const btDiscreteDynamicsWorld& engine) {
+    size_t snapshotSize() const { return _snapshot; }
+
+    // Just before a step: what the game changed by hand since the last one ended.
+    void Before(const btDiscreteDynamicsWorld& engine) {
         Step step;
-        std::vector<bool> seen(_ids.size(), false);
+        std::vector<bool> seen(_tracks.size(), false);
         const auto& all = engine.getCollisionObjectArray();
         for (int i = 0; i < all.size(); ++i) {
             const btCollisionObject& o = *all[i];
             auto it = _index.find(Key(o));
-            if (it == _index.end()) continue;  // new since the snapshot: not replayed
+            if (it == _index.end()) {
+                step.added.push_back(Take(engine, o));
+                seen.push_back(true);
+                continue;
+            }
             const int id = it->second;
             seen[static_cast<size_t>(id)] = true;
-            Track& track = _tracks[static_cast<size_t>(id)];
-            if (o.isKinematicObject() || o.getInternalType() == btCollisionObject::CO_GHOST_OBJECT) {
-                const btTransform& x = o.getWorldTransform();
-                if (!(x == track.pose)) step.poses.emplace_back(id, track.pose = x);
-            }
-            const btBroadphaseProxy* p = o.getBroadphaseHandle();
-            if (p && (p->m_collisionFilterGroup != track.group || p->m_collisionFilterMask != track.mask)) {
-                track.group = p->m_collisionFilterGroup;
-                track.mask = p->m_collisionFilterMask;
-                step.filters.emplace_back(id, track.group, track.mask);
-            }
+            Compare(engine, o, id, step);
         }
         for (size_t id = 0; id < seen.size(); ++id)
             if (!seen[id] && !_tracks[id].gone) {
@@ -75,29 +94,101 @@ public:
             }
         steps.push_back(std::move(step));
     }
+    // Just after it: where the step left everything, so the next Before sees only the game's doing.
+    void After(const btDiscreteDynamicsWorld& engine) {
+        const auto& all = engine.getCollisionObjectArray();
+        for (int i = 0; i < all.size(); ++i) {
+            auto it = _index.find(Key(*all[i]));
+            if (it != _index.end()) Observe(*all[i], _tracks[static_cast<size_t>(it->second)]);
+        }
+    }
 
     btVector3 gravity;
-    std::vector<Object> objects;
+    std::vector<Object> objects;  // by id: the snapshot's, then those added step by step
     std::vector<Step> steps;
 
 private:
-    using Identity = std::tuple<const void*, const void*, const void*>;  // object, user pointer, shape
+    using Identity = std::pair<const void*, const void*>;  // object, user pointer
     struct Track {
+        const btCollisionShape* shape = nullptr;  // the engine's
         btTransform pose;
+        btVector3 linear{0, 0, 0}, angular{0, 0, 0};
+        Settings settings;
         int group = 0, mask = 0;
+        bool awake = false;
         bool gone = false;
     };
-    static Identity Key(const btCollisionObject& o) {
-        return {&o, o.getUserPointer(), o.getCollisionShape()};
+    static Identity Key(const btCollisionObject& o) { return {&o, o.getUserPointer()}; }
+    static bool Movable(const btCollisionObject& o) {
+        const btRigidBody* r = btRigidBody::upcast(&o);
+        return r && !o.isKinematicObject() && r->getInvMass() > 0;
+    }
+    static bool Awake(const btCollisionObject& o) { return o.isActive(); }
+
+    // Mass, kind and sleep thresholds, a parked body's as they are kept aside.
+    static Settings SettingsOf(const btDiscreteDynamicsWorld& engine, const btCollisionObject& o) {
+        Settings s;
+        s.collisionFlags = o.getCollisionFlags();
+        const btRigidBody* r = btRigidBody::upcast(&o);
+        if (!r) return s;
+        s.linearSleep = r->getLinearSleepingThreshold();
+        s.angularSleep = r->getAngularSleepingThreshold();
+        const auto& world = static_cast<const Engine::DynamicsWorld&>(engine);
+        if (world.ParkedMass(o, s.mass, s.inertia)) {
+            s.collisionFlags &= ~btCollisionObject::CF_STATIC_OBJECT;
+            return s;
+        }
+        s.mass = r->getInvMass() > 0 ? 1 / r->getInvMass() : 0;
+        const btVector3& inv = r->getInvInertiaDiagLocal();
+        s.inertia = {inv.x() > 0 ? 1 / inv.x() : 0, inv.y() > 0 ? 1 / inv.y() : 0,
+                     inv.z() > 0 ? 1 / inv.z() : 0};
+        return s;
+    }
+    static void Observe(const btCollisionObject& o, Track& t) {
+        t.pose = o.getWorldTransform();
+        t.awake = Awake(o);
+        if (const btRigidBody* r = btRigidBody::upcast(&o)) {
+            t.linear = r->getLinearVelocity();
+            t.angular = r->getAngularVelocity();
+        }
+        if (const btBroadphaseProxy* p = o.getBroadphaseHandle()) {
+            t.group = p->m_collisionFilterGroup;
+            t.mask = p->m_collisionFilterMask;
+        }
     }
 
-    void Take(const btCollisionObject& o) {
+    void Compare(const btDiscreteDynamicsWorld& engine, const btCollisionObject& o, int id, Step& step) {
+        Track& t = _tracks[static_cast<size_t>(id)];
+        if (o.getCollisionShape() != t.shape)
+            step.shapes.emplace_back(id, Clone(*(t.shape = o.getCollisionShape())));
+        const Settings settings = SettingsOf(engine, o);
+        if (!(settings == t.settings)) step.settings.emplace_back(id, t.settings = settings);
+        const btTransform& x = o.getWorldTransform();
+        if (!(x == t.pose)) step.poses.emplace_back(id, t.pose = x);
+        if (const btRigidBody* r = btRigidBody::upcast(&o); r && Movable(o)) {
+            if (r->getLinearVelocity() != t.linear || r->getAngularVelocity() != t.angular) {
+                t.linear = r->getLinearVelocity();
+                t.angular = r->getAngularVelocity();
+                step.velocities.push_back({id, t.linear, t.angular});
+            }
+        }
+        if (btRigidBody::upcast(&o) && !o.isKinematicObject() && Awake(o) != t.awake)
+            step.wakes.emplace_back(id, t.awake = Awake(o));
+        const btBroadphaseProxy* p = o.getBroadphaseHandle();
+        if (p && (p->m_collisionFilterGroup != t.group || p->m_collisionFilterMask != t.mask)) {
+            t.group = p->m_collisionFilterGroup;
+            t.mask = p->m_collisionFilterMask;
+            step.filters.emplace_back(id, t.group, t.mask);
+        }
+    }
+
+    int Take(const btDiscreteDynamicsWorld& engine, const btCollisionObject& o) {
         Object out;
         out.ghost = o.getInternalType() == btCollisionObject::CO_GHOST_OBJECT;
         out.shape = Clone(*o.getCollisionShape());
         out.pose = o.getWorldTransform();
         out.interpolation = o.getInterpolationWorldTransform();
-        out.collisionFlags = o.getCollisionFlags();
+        out.settings = SettingsOf(engine, o);
         out.activation = o.getActivationState();
         out.deactivationTime = o.getDeactivationTime();
         out.friction = o.getFriction();
@@ -111,10 +202,6 @@ private:
             out.mask = p->m_collisionFilterMask;
         }
         if (const btRigidBody* r = btRigidBody::upcast(&o)) {
-            out.mass = r->getInvMass() > 0 ? 1 / r->getInvMass() : 0;
-            const btVector3& inv = r->getInvInertiaDiagLocal();
-            out.inertia = {inv.x() > 0 ? 1 / inv.x() : 0, inv.y() > 0 ? 1 / inv.y() : 0,
-                           inv.z() > 0 ? 1 / inv.z() : 0};
             out.linear = r->getLinearVelocity();
             out.angular = r->getAngularVelocity();
             out.gravity = r->getGravity();
@@ -122,14 +209,17 @@ private:
             out.angularFactor = r->getAngularFactor();
             out.linearDamping = r->getLinearDamping();
             out.angularDamping = r->getAngularDamping();
-            out.linearSleep = r->getLinearSleepingThreshold();
-            out.angularSleep = r->getAngularSleepingThreshold();
             out.bodyFlags = r->getFlags();
         }
-        _index[Key(o)] = static_cast<int>(objects.size());
-        _ids.push_back(&o);
-        _tracks.push_back({out.pose, out.group, out.mask, false});
+        const int id = static_cast<int>(objects.size());
+        _index[Key(o)] = id;
+        Track t;
+        t.shape = o.getCollisionShape();
+        t.settings = out.settings;
+        Observe(o, t);
+        _tracks.push_back(t);
         objects.push_back(out);
+        return id;
     }
 
     // The shapes the engine makes, rebuilt from their parameters.
@@ -183,9 +273,9 @@ private:
     }
 
     std::map<Identity, int> _index;
-    std::vector<const btCollisionObject*> _ids;
     std::vector<Track> _tracks;
     std::vector<std::unique_ptr<btCollisionShape>> _shapes;
+    size_t _snapshot = 0;
 };
 
 class BareReplica {
@@ -196,11 +286,12 @@ public:
         _world.setForceUpdateAllAabbs(false);
         _world.setGravity(r.gravity);
         _poses.resize(r.objects.size());
-        for (size_t i = 0; i < r.objects.size(); ++i) Add(r.objects[i], static_cast<int>(i));
+        _objects.resize(r.objects.size());
+        _motions.resize(r.objects.size());
+        for (size_t i = 0; i < r.snapshotSize(); ++i) Add(static_cast<int>(i));
     }
     ~BareReplica() {
-        for (int i = _world.getNumCollisionObjects() - 1; i >= 0; --i)
-            _world.removeCollisionObject(_world.getCollisionObjectArray()[i]);
+        for (size_t id = 0; id < _objects.size(); ++id) Remove(static_cast<int>(id));
     }
     BareReplica(const BareReplica&) = delete;
     BareReplica& operator=(const BareReplica&) = delete;
@@ -211,15 +302,33 @@ public:
     void Step(size_t i, float seconds) {
         const Recording::Step& s = _recording.steps[i];
         for (int id : s.removed) Remove(id);
+        for (int id : s.added) Add(id);
+        for (auto& [id, shape] : s.shapes)
+            if (btCollisionObject* o = Object(id)) {
+                o->setCollisionShape(shape);
+                _world.updateSingleAabb(o);
+            }
+        for (auto& [id, settings] : s.settings)
+            if (btRigidBody* r = Rigid(id)) Apply(*r, settings);
         for (auto& [id, pose] : s.poses)
-            if (btCollisionObject* o = _objects[static_cast<size_t>(id)].get()) o->setWorldTransform(pose);
+            if (btCollisionObject* o = Object(id)) {
+                o->setWorldTransform(pose);
+                if (!o->isStaticOrKinematicObject()) o->setInterpolationWorldTransform(pose);
+            }
+        for (const Recording::Velocity& v : s.velocities)
+            if (btRigidBody* r = Rigid(v.id)) {
+                r->setLinearVelocity(v.linear);
+                r->setAngularVelocity(v.angular);
+            }
         for (auto& [id, group, mask] : s.filters) {
-            btCollisionObject* o = _objects[static_cast<size_t>(id)].get();
+            btCollisionObject* o = Object(id);
             if (!o || !o->getBroadphaseHandle()) continue;
             o->getBroadphaseHandle()->m_collisionFilterGroup = group;
             o->getBroadphaseHandle()->m_collisionFilterMask = mask;
             _world.refreshBroadphaseProxy(o);
         }
+        for (auto& [id, awake] : s.wakes)
+            if (btRigidBody* r = Rigid(id)) Wake(*r, awake);
         _world.stepSimulation(seconds, 0, seconds);
         for (Motion* m : _moved) {
             const btTransform& x = m->body->getWorldTransform();
@@ -229,6 +338,7 @@ public:
         Triggers();
     }
     int events() const { return _events; }
+    const btDiscreteDynamicsWorld& world() const { return _world; }
 
 private:
     struct Pose {
@@ -259,40 +369,52 @@ private:
             if (atRest(a) && atRest(b)) return false;
             const bool ta = a->getInternalType() == btCollisionObject::CO_GHOST_OBJECT;
             const bool tb = b->getInternalType() == btCollisionObject::CO_GHOST_OBJECT;
+            // A parked body is a moving one at rest.
+            auto fixed = [](const btCollisionObject* o) {
+                return o->isStaticOrKinematicObject() && !Engine::DynamicsWorld::IsParked(*o);
+            };
             if (ta || tb) {
                 const btCollisionObject* other = ta ? b : a;
                 return !(ta && tb) && btRigidBody::upcast(other) &&
-                       (!other->isStaticObject() || other->isKinematicObject());
+                       (!fixed(other) || other->isKinematicObject());
             }
-            return !a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject();
+            return !fixed(a) || !fixed(b);
         }
     };
 
-    void Add(const Recording::Object& o, int id) {
+    btCollisionObject* Object(int id) { return _objects[static_cast<size_t>(id)].get(); }
+    btRigidBody* Rigid(int id) {
+        btCollisionObject* o = Object(id);
+        return o ? btRigidBody::upcast(o) : nullptr;
+    }
+
+    void Add(int id) {
+        const Recording::Object& o = _recording.objects[static_cast<size_t>(id)];
         if (o.ghost) {
             auto ghost = std::make_unique<btPairCachingGhostObject>();
             ghost->setCollisionShape(o.shape);
             ghost->setWorldTransform(o.pose);
-            ghost->setCollisionFlags(o.collisionFlags);
+            ghost->setCollisionFlags(o.settings.collisionFlags);
             ghost->forceActivationState(o.activation);
             _world.addCollisionObject(ghost.get(), o.group, o.mask);
             _ghosts.push_back(ghost.get());
-            _objects.push_back(std::move(ghost));
-            _motions.emplace_back();
+            _objects[static_cast<size_t>(id)] = std::move(ghost);
             return;
         }
         auto motion = std::make_unique<Motion>();
         motion->id = id;
         motion->moved = &_moved;
-        btRigidBody::btRigidBodyConstructionInfo info(o.mass, nullptr, o.shape, o.inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(o.settings.mass, nullptr, o.shape, o.settings.inertia);
         info.m_startWorldTransform = o.pose;
         auto body = std::make_unique<btRigidBody>(info);
-        body->setCollisionFlags(o.collisionFlags);
+        motion->body = body.get();
+        body->setMotionState(motion.get());  // reads the placement back from the body itself
+        body->setCollisionFlags(o.settings.collisionFlags);
         body->setInterpolationWorldTransform(o.interpolation);
         body->setLinearVelocity(o.linear);
         body->setAngularVelocity(o.angular);
         body->setDamping(o.linearDamping, o.angularDamping);
-        body->setSleepingThresholds(o.linearSleep, o.angularSleep);
+        body->setSleepingThresholds(o.settings.linearSleep, o.settings.angularSleep);
         body->setFriction(o.friction);
         body->setRestitution(o.restitution);
         body->setRollingFriction(o.rolling);
@@ -302,19 +424,48 @@ private:
         body->setCcdMotionThreshold(o.ccdThreshold);
         body->setCcdSweptSphereRadius(o.ccdRadius);
         body->setFlags(o.bodyFlags);
-        motion->body = body.get();
-        if (!body->isStaticObject() || body->isKinematicObject()) body->setMotionState(motion.get());
         _world.addRigidBody(body.get(), o.group, o.mask);
         body->setGravity(o.gravity);
         body->forceActivationState(o.activation);
         body->setDeactivationTime(o.deactivationTime);
-        _objects.push_back(std::move(body));
-        _motions.push_back(std::move(motion));
+        _objects[static_cast<size_t>(id)] = std::move(body);
+        _motions[static_cast<size_t>(id)] = std::move(motion);
+    }
+    // New mass, kind or sleep thresholds; a body that turns static, kinematic or moving is added anew,
+    // as Bullet sorts its moving bodies when they are added.
+    void Apply(btRigidBody& r, const Recording::Settings& s) {
+        constexpr int kFixed = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT;
+        r.setSleepingThresholds(s.linearSleep, s.angularSleep);
+        if (Engine::DynamicsWorld::IsParked(r)) {
+            if (!(s.collisionFlags & kFixed) && s.mass > 0) return _world.SetParkedMass(r, s.mass, s.inertia);
+            _world.Unpark(r);
+        }
+        const bool readd = (r.getCollisionFlags() & kFixed) != (s.collisionFlags & kFixed);
+        const btBroadphaseProxy* p = r.getBroadphaseHandle();
+        const int group = p ? p->m_collisionFilterGroup : 0, mask = p ? p->m_collisionFilterMask : 0;
+        if (readd) _world.removeRigidBody(&r);
+        r.setMassProps(s.mass, s.inertia);
+        r.setCollisionFlags(s.collisionFlags);
+        r.updateInertiaTensor();
+        if (readd) _world.addRigidBody(&r, group, mask);
+    }
+    void Wake(btRigidBody& r, bool awake) {
+        if (awake) {
+            if (Engine::DynamicsWorld::IsParked(r))
+                _world.Unpark(r);
+            else
+                r.activate(true);
+        } else if (r.isActive()) {
+            r.forceActivationState(ISLAND_SLEEPING);
+        }
     }
     void Remove(int id) {
         auto& o = _objects[static_cast<size_t>(id)];
         if (!o) return;
-        _world.removeCollisionObject(o.get());
+        if (btRigidBody* r = btRigidBody::upcast(o.get()))
+            _world.removeRigidBody(r);
+        else
+            _world.removeCollisionObject(o.get());
         std::erase(_ghosts, o.get());
         o.reset();
     }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/NullSoundBackend.h"
 #include "platform/framework/SettingStore.h"
+#include "ui/SplashView.h"
 
 namespace Bench {
 
@@ -31,6 +33,8 @@ struct ShippedOptions {
     int scaleLevels = 0;
     int capacityLevels = 0;
     std::filesystem::path assets = HOLE_SOURCE_ASSETS;
+    int screenWidth = 1080, screenHeight = 1920;
+    std::function<void(Engine::World&)> beforeLaunch;  // e.g. a renderer attached to the world
 };
 
 class ShippedLevel {
@@ -43,6 +47,7 @@ public:
         _input = scripted.get();
         _world.SetInputBackend(std::move(scripted));
         Framework::GameEntry::Sound().SetBackend(std::make_unique<Framework::NullSoundBackend>());
+        if (o.beforeLaunch) o.beforeLaunch(_world);
         _world.RunLoadHooks();
         Engine::SceneManager::LoadScene("Assets/GameMain/Scenes/Launch.scene");
     }
@@ -63,9 +68,12 @@ public:
         }
         return false;
     }
-    // Into the level and playing: the first touch starts play; the finger stays down.
+    // Into the level and playing once the splash has gone (it takes the touches): the first touch
+    // starts play; the finger stays down.
     bool StartPlaying() {
         if (!RunUntil(KivGF::GameFsmState::GameFsmStateReadyGo)) return false;
+        for (int i = 0; i < 600 && KivGF::SplashView::TryInstance(); ++i) _world.Frame(kFrame);
+        if (KivGF::SplashView::TryInstance()) return false;
         _input->FingerDown(0, kThumb);
         if (!RunUntil(KivGF::GameFsmState::GameFsmStatePlaying, 60)) return false;
         _held = true;
@@ -84,6 +92,7 @@ public:
     void SetRoute(std::vector<Waypoint> route) {
         _route = std::move(route);
         _next = 0;
+        _stall = 0;
     }
     // One frame of play: the finger steers towards the next waypoint, or, once the hole is full, to the
     // sell point until it is empty; the route starts over at its end.
@@ -92,25 +101,59 @@ public:
         _world.Frame(kFrame);
     }
 
-    // The resting thumb; a finger 80 px away steers that way (screen right is +x, up is +z).
-    static constexpr glm::vec2 kThumb{540, 500};  // screen pixels from the bottom left
+    // The resting thumb, above the upgrade cards along the bottom and below the boost dialog; a finger
+    // 80 px away steers that way (screen right is +x, up is +z).
+    static constexpr glm::vec2 kThumb{540, 640};  // screen pixels from the bottom left
 
 private:
+    // The way to the sell point and back: round the machine and its belt, which stand behind the pad, to
+    // the place in front of the pad, onto it until the hole is empty, back out the same way, and past
+    // the machine when the route goes on beyond it.
+    enum class Sell { No, Round, Front, Pad, Back, Out, Clear };
+    glm::vec2 Target() {
+        const glm::vec2 pad = SellPoint();
+        switch (_sell) {
+            case Sell::Round:
+            case Sell::Out:
+                return {0, pad.y - 4};
+            case Sell::Front:
+            case Sell::Back:
+                return pad - glm::vec2(0, 4);
+            case Sell::Pad:
+                return pad;
+            case Sell::Clear:
+                return {0, pad.y + 9};
+            case Sell::No:
+                break;
+        }
+        return _route[_next].at;
+    }
     void Steer() {
         KivGF::PlayerEntity& h = hole();
-        if (h.Full() && !_selling) _selling = true, _approach = true;
-        if (_selling && h.CurrentWeight() == 0) _selling = false;
-        glm::vec2 target = _route[_next].at;
-        if (_selling) {
-            // The pad from in front: the machine and its belt stand behind it.
-            target = SellPoint() - (_approach ? glm::vec2(0, 4) : glm::vec2(0));
+        if (h.Full() && _sell == Sell::No) {
+            _sell = HoleAt().y > SellPoint().y - 2 ? Sell::Round : Sell::Front;
+            _closest = 1e9f, _stall = 0;
         }
-        const glm::vec2 to = target - HoleAt();
-        if (glm::length(to) < 0.8f) {
-            if (_selling && _approach) {
-                _approach = false;
-            } else if (!_selling) {
+        if (_sell == Sell::Pad && h.CurrentWeight() == 0) _sell = Sell::Back, _closest = 1e9f, _stall = 0;
+        const glm::vec2 to = Target() - HoleAt();
+        // A waypoint the hole cannot reach (an obstacle in the way) is given up after a while.
+        const float distance = glm::length(to);
+        if (distance < _closest - 0.25f) _closest = distance, _stall = 0;
+        if (_sell == Sell::No && ++_stall > kStallFrames) {
+            _next = (_next + 1) % _route.size();
+            _closest = 1e9f, _stall = 0;
+            return;
+        }
+        if (distance < 0.8f) {
+            _closest = 1e9f, _stall = 0;
+            if (_sell == Sell::No) {
                 _next = (_next + 1) % _route.size();
+            } else if (_sell == Sell::Out) {
+                _sell = _route[_next].at.y > SellPoint().y + 4 ? Sell::Clear : Sell::No;
+            } else if (_sell == Sell::Clear) {
+                _sell = Sell::No;
+            } else if (_sell != Sell::Pad) {
+                _sell = static_cast<Sell>(static_cast<int>(_sell) + 1);
             } else if (_held) {
                 _input->FingerUp(0);  // on the pad until the hole is empty
                 _held = false;
@@ -122,7 +165,7 @@ private:
             _held = true;
             return;
         }
-        _input->FingerMove(0, kThumb + to / glm::length(to) * 80.f);
+        _input->FingerMove(0, kThumb + to / distance * 80.f);
     }
     glm::vec2 SellPoint() {
         Engine::Transform* t = KivGF::LevelReader::Instance()->SellPoint.Get();
@@ -146,19 +189,22 @@ private:
         Engine::WorldOptions w;
         w.assetRoot = o.assets;
         w.dataDir = dir;
-        w.screenWidth = 1080;
-        w.screenHeight = 1920;
+        w.screenWidth = o.screenWidth;
+        w.screenHeight = o.screenHeight;
         return w;
     }
+
+    static constexpr int kStallFrames = 180;  // no closer for three seconds
 
     std::filesystem::path _dir;
     Engine::World _world;
     Engine::ScriptedInput* _input = nullptr;
     std::vector<Waypoint> _route;
     size_t _next = 0;
+    float _closest = 1e9f;  // metres: the nearest the hole came to the current waypoint
+    int _stall = 0;         // frames since it last came closer
     bool _held = false;
-    bool _selling = false;   // full: to the sell point, and on it until the hole is empty
-    bool _approach = false;  // on the way to the place in front of the pad
+    Sell _sell = Sell::No;  // full: to the sell point, and on it until the hole is empty
 };
 
 }  // namespace Bench

@@ -34,8 +34,8 @@ constexpr int kCapacityLevels = 60;  // room for 1,220: the hole never fills on 
 std::vector<Bench::ShippedLevel::Waypoint> Route() {
     std::vector<Bench::ShippedLevel::Waypoint> route{{{0, 28}}};
     for (float z = 32; z <= 58; z += 6.5f) {
-        route.push_back({{-14, z}});
-        route.push_back({{14, z + 3.25f}});
+        route.push_back({{-8.5f, z}});
+        route.push_back({{8.5f, z + 3.25f}});
     }
     route.push_back({{0, 28}});
     return route;
@@ -76,7 +76,8 @@ void BM_FrameWithCollections(benchmark::State& state) {
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             game.PlayFrame();
-            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         const auto c = game.world().Service<Engine::PhysicsWorld>().TakeCensus();
         state.counters["collections"] = KivGF::LevelReader::Instance()->TotalCollectionCount();
@@ -100,8 +101,8 @@ int main(int argc, char** argv) {
     Bench::Capture reporter;
     Bench::RunWith(argc, argv, {}, reporter);
     auto frame = [&](int n) {
-        return reporter.Min("BM_FrameWithCollections/" + std::to_string(n) + "/iterations:" +
-                            std::to_string(kFrames) + "/manual_time");
+        return reporter.Min("BM_FrameWithCollections/" + std::to_string(n) +
+                            "/iterations:" + std::to_string(kFrames) + "/manual_time");
     };
     for (auto& [n, m] : g_memory)
         std::printf("%5d collections: frame %7.1f us, game heap %6.1f MB, resident %6.1f MB\n", n, frame(n),

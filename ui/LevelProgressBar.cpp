@@ -18,8 +18,12 @@ const auto kLevelProgressBar = Engine::RegisterComponent<LevelProgressBar>("Leve
 }  // namespace
 
 void LevelProgressBar::OnEnable() {
-    _collectPercent = LevelReader::Instance()->CollectPercentEvent.Connect(
-        {this, &LevelProgressBar::Instance_CollectPercentEvent});
+    LevelReader* reader = LevelReader::Instance();
+    _collectPercent =
+        reader->CollectPercentEvent.Connect({this, &LevelProgressBar::Instance_CollectPercentEvent});
+    // The form is pooled: reopened on a new level, the bar would otherwise show where the last one ended
+    // until the first swallow.
+    UpdateBar(reader->CollectedPercent());
 }
 
 void LevelProgressBar::OnDisable() {

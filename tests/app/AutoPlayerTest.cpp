@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -21,8 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
+// Other checkouts on this machine may run the same tests at the same time: a folder of this process.
 fs::path Fresh(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("hole-autoplay-test-" + name);
+    const fs::path dir =
+        fs::temp_directory_path() / ("hole-autoplay-test-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

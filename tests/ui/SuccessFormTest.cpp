@@ -1,6 +1,9 @@
 // The success form on the shipped game: it comes up once the bridge has carried the hole over, names the
-// level just finished, and its one button goes on into the next level, where the home form counts on.
+// level just finished, and its one button goes on into the next level, where the home form counts on
+// from an empty bar.
+#include "gameplay/LevelReader.h"
 #include "gameplay/UserComponent.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/UIText.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/SuccessForm.h"
@@ -28,7 +31,8 @@ TEST_F(Success, ContinueTakesThePlayerFromTheFinishedLevelIntoTheNextByTaps) {
     run->world.Frames(3, kFrame);
     run->input->FingerUp(0);
     ASSERT_TRUE(run->RunUntil(S::GameFsmStatePlaying));
-    Game::Instance()->CollectNextEnough();  // the hole took a next item
+    LevelReader::Instance()->CollectPercentEvent.Invoke(0.95f);  // the level's bar nearly full
+    Game::Instance()->CollectNextEnough();                       // and the hole took a next item
     ASSERT_TRUE(run->RunUntilOpen(UIFormId::SuccessForm, 600));
     EXPECT_EQ(Text(UIFormId::SuccessForm, "Level"), "Level 1") << "the level just finished";
     EXPECT_EQ(Framework::GameEntry::GetComponent<UserComponent>().GetUILevelId(), 2);
@@ -45,6 +49,9 @@ TEST_F(Success, ContinueTakesThePlayerFromTheFinishedLevelIntoTheNextByTaps) {
     ASSERT_TRUE(run->RunUntilOpen(UIFormId::HomeForm));
     EXPECT_EQ(Text(UIFormId::HomeForm, "TopBar/LevelProgress/Title"), "Level 2");
     EXPECT_EQ(Text(UIFormId::HomeForm, "TopBar/LevelProgress/Next/Number"), "3");
+    EXPECT_EQ(run->Part<Engine::Image>(UIFormId::HomeForm, "TopBar/LevelProgress/Track/Fill")->fillAmount(),
+              0.f)
+        << "the new level's bar starts empty, not where the last one ended";
 
     run->input->FingerDown(0, kLane);
     run->world.Frames(3, kFrame);

@@ -220,6 +220,14 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+namespace {
+uint64_t g_parentChanges = 0;
+}  // namespace
+
+uint64_t Transform::parentChanges() {
+    return g_parentChanges;
+}
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject& go = gameObject();
     if (newParent == parent()) return;
@@ -229,6 +237,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             return;
         }
     }
+    ++g_parentChanges;
     const glm::vec3 worldPos = position();
     const glm::quat worldRot = rotation();
     const glm::vec3 worldScale = lossyScale();

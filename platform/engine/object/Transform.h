@@ -72,6 +72,9 @@ public:
     // Grows whenever the world placement of this transform changes (its own or an ancestor's), so
     // other systems can tell a transform moved by hand.
     uint64_t changeStamp() const;
+    // Grows whenever any transform of the process takes another parent: what hangs under what is as it
+    // was as long as this stays the same.
+    static uint64_t parentChanges();
     bool hasChanged = false;  // set on every change; whoever reads it clears it
 
     // --- watching ---

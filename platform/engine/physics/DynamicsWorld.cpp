@@ -29,9 +29,9 @@ void DynamicsWorld::Park(btRigidBody& body) {
         _free.pop_back();
     }
     const btVector3& inv = body.getInvInertiaDiagLocal();
-    _parked[static_cast<size_t>(slot)] = {1 / body.getInvMass(), btVector3(inv.x() > 0 ? 1 / inv.x() : 0,
-                                                                          inv.y() > 0 ? 1 / inv.y() : 0,
-                                                                          inv.z() > 0 ? 1 / inv.z() : 0)};
+    _parked[static_cast<size_t>(slot)] = {
+        1 / body.getInvMass(), btVector3(inv.x() > 0 ? 1 / inv.x() : 0, inv.y() > 0 ? 1 / inv.y() : 0,
+                                         inv.z() > 0 ? 1 / inv.z() : 0)};
     body.setUserIndex2(slot);
     body.setMassProps(0, btVector3(0, 0, 0));  // marks it static
     body.updateInertiaTensor();
@@ -96,7 +96,73 @@ void DynamicsWorld::SetParkedMass(btRigidBody& body, btScalar mass, const btVect
 
 void DynamicsWorld::removeRigidBody(btRigidBody* body) {
     if (IsParked(*body)) Restore(*body);  // goes as it was, asleep
+    _kinematic.Remove(body);
     btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
+// ===================================================================================================
+// [SECTION] the walks
+// ===================================================================================================
+
+void DynamicsWorld::addRigidBody(btRigidBody* body) {
+    if (body->isKinematicObject()) _kinematic.Add(body);
+    btDiscreteDynamicsWorld::addRigidBody(body);
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+    if (body->isKinematicObject()) _kinematic.Add(body);
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+}
+
+// Bullet's addRigidBody ends here too; only objects of other kinds are kept.
+void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
+    if (!btRigidBody::upcast(object)) _others.Add(object);
+    btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+}
+
+void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
+    if (btRigidBody* body = btRigidBody::upcast(object)) {
+        if (IsParked(*body)) Restore(*body);
+        _kinematic.Remove(body);
+    } else {
+        _others.Remove(object);
+    }
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
+}
+
+void DynamicsWorld::ObjectList::Add(btCollisionObject* o) {
+    if (!_at.emplace(o, _items.size()).second) return;
+    _items.push_back(o);
+}
+
+void DynamicsWorld::ObjectList::Remove(btCollisionObject* o) {
+    auto it = _at.find(o);
+    if (it == _at.end()) return;
+    const size_t i = it->second;
+    _at.erase(it);
+    if (i + 1 != _items.size()) {
+        _items[i] = _items.back();
+        _at[_items[i]] = i;
+    }
+    _items.pop_back();
+}
+
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+    for (btCollisionObject* o : _kinematic.items()) {
+        auto* body = static_cast<btRigidBody*>(o);
+        if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+            body->saveKinematicState(timeStep);
+    }
+}
+
+void DynamicsWorld::updateAabbs() {
+    if (getForceUpdateAllAabbs()) return btDiscreteDynamicsWorld::updateAabbs();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        if (m_nonStaticRigidBodies[i]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[i]);
+    for (btCollisionObject* o : _kinematic.items())
+        if (o->isActive() && o->isStaticObject()) updateSingleAabb(o);  // the others are moving bodies too
+    for (btCollisionObject* o : _others.items())
+        if (o->isActive()) updateSingleAabb(o);
 }
 
 void DynamicsWorld::ParkTheSleeping() {

@@ -16,6 +16,13 @@
 // or, within the step, by contact with an awake body that pushes (a kinematic one included). Two things
 // at rest keep no pair (the world's pair filter should refuse them too), so an unparked body is paired
 // at once with what rests around it.
+//
+// Walks: Bullet also walks every object of the world each step to save the placement of kinematic
+// bodies and to update the boxes of awake things. Here those walks visit only the moving bodies, the
+// kinematic bodies and the objects that are not rigid bodies (trigger volumes). A body that turns
+// kinematic or back must be removed and added again (as Bullet wants for moving bodies anyway); a
+// static object moved by hand has its box updated by whoever moves it (updateSingleAabb).
+#include <unordered_map>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
@@ -34,13 +41,26 @@ public:
     // The mass a parked body takes back when it wakes (settings changed while it was parked).
     void SetParkedMass(btRigidBody& body, btScalar mass, const btVector3& inertia);
     int parkedCount() const { return static_cast<int>(_parked.size() - _free.size()); }
+    // The mass and inertia a parked body keeps aside; false for one that is not parked.
+    bool ParkedMass(const btCollisionObject& body, btScalar& mass, btVector3& inertia) const {
+        if (!IsParked(body)) return false;
+        const Parked& p = _parked[static_cast<size_t>(body.getUserIndex2())];
+        mass = p.mass, inertia = p.inertia;
+        return true;
+    }
 
+    void addRigidBody(btRigidBody* body) override;
+    void addRigidBody(btRigidBody* body, int group, int mask) override;
     void removeRigidBody(btRigidBody* body) override;
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override;
+    void removeCollisionObject(btCollisionObject* object) override;
+    void updateAabbs() override;
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
     void calculateSimulationIslands() override;
     void internalSingleStepSimulation(btScalar timeStep) override;
+    void saveKinematicState(btScalar timeStep) override;
 
 private:
     class ContactIslands : public btSimulationIslandManager {
@@ -61,6 +81,19 @@ private:
     ContactIslands _islands;
     std::vector<Parked> _parked;  // by the body's user index 2
     std::vector<int> _free;       // slots of _parked to reuse
+    // A list that forgets an object in constant time (a level adds and removes thousands).
+    class ObjectList {
+    public:
+        void Add(btCollisionObject* o);
+        void Remove(btCollisionObject* o);
+        const std::vector<btCollisionObject*>& items() const { return _items; }
+
+    private:
+        std::vector<btCollisionObject*> _items;
+        std::unordered_map<const btCollisionObject*, size_t> _at;
+    };
+    ObjectList _kinematic;  // rigid bodies kinematic when added
+    ObjectList _others;     // objects that are not rigid bodies
 };
 
 }  // namespace Engine

@@ -76,6 +76,7 @@ struct PhysicsBody {
         glm::vec3 position;  // relative to the body
         glm::quat rotation;
         glm::vec3 scale;  // the collider's lossy scale
+        uint64_t owners;  // the world's ownership count when the body was last found to own it
     };
 
     Kind kind = Kind::Static;

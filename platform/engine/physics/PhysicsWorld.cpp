@@ -332,6 +332,8 @@ struct PhysicsWorld::Impl {
     std::vector<PhysicsBody*> queue;                   // to build, rebuild or remove before the next step
     std::vector<PhysicsBody*> moved;                   // dynamic bodies Bullet moved in the last step
     double bulletSeconds = 0;                          // real time inside Bullet's steps
+    std::function<void(bool)> stepWatcher;
+    uint64_t bodyChanges = 0;  // rigid bodies that came or went: colliders may have other owners
     int64_t steps = 0;
     std::vector<PhysicsBody*> kinematicMoves;               // kinematic bodies sent on by MovePosition
     std::vector<PhysicsBody*> awakeKinematic;               // kinematic bodies Bullet is not putting to sleep
@@ -488,6 +490,14 @@ const btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() const {
     return _impl->world;
 }
 
+void PhysicsWorld::SetStepWatcher(std::function<void(bool before)> watcher) {
+    _impl->stepWatcher = std::move(watcher);
+}
+
+uint64_t PhysicsWorld::Owners() const {
+    return Transform::parentChanges() + _impl->bodyChanges;
+}
+
 int64_t PhysicsWorld::stepCount() const {
     return _impl->steps;
 }
@@ -548,6 +558,7 @@ PhysicsBody* Queue(std::vector<PhysicsBody*>& queue, PhysicsBody* b) {
 
 void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
     if (rb._body) return;
+    ++_impl->bodyChanges;
     auto owned = std::make_unique<PhysicsBody>();
     PhysicsBody* body = owned.get();
     body->kind = Kind::Rigid;
@@ -565,6 +576,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
 void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
     PhysicsBody* body = rb._body;
     if (!body) return;
+    ++_impl->bodyChanges;
     if (body->object) {  // what the component reports while it has no body
         btRigidBody* r = body->rigid();
         rb._velocity = ToGlm(r->getLinearVelocity());
@@ -877,8 +889,12 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
     for (Collider* c : below) {
         if (!c->_registered || c->_isTrigger || c->_attached != &rb) continue;
         const Transform& ct = c->transform();
-        PhysicsBody::Part part{c, CleanStamp(ct), bodyInv * (ct.position() - bodyPos),
-                               glm::normalize(bodyInv * ct.rotation()), ct.lossyScale()};
+        PhysicsBody::Part part{c,
+                               CleanStamp(ct),
+                               bodyInv * (ct.position() - bodyPos),
+                               glm::normalize(bodyInv * ct.rotation()),
+                               ct.lossyScale(),
+                               Owners()};
         glm::vec3 offset;
         auto shape = MakeShape(c->shape(), part.scale, offset, _impl->hulls);
         if (!shape) continue;
@@ -1048,12 +1064,14 @@ void PhysicsWorld::Step(float seconds) {
             if (b->kind == Kind::Rigid && b->object && !b->dead) ApplySettings(*b);
     Flush();
     SyncInputs();
+    if (_impl->stepWatcher) _impl->stepWatcher(true);
     _impl->stepping = true;
     const auto start = std::chrono::steady_clock::now();
     _impl->world.stepSimulation(seconds, 0, seconds);
     ++_impl->steps;
     _impl->bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     _impl->stepping = false;
+    if (_impl->stepWatcher) _impl->stepWatcher(false);
     _impl->aabbsStale = true;
     WriteBack();
     SettleKinematic(seconds);
@@ -1134,13 +1152,19 @@ void PhysicsWorld::CheckParts(PhysicsBody& b) {
     bool read = false;
     glm::vec3 bodyPos{0.f};
     glm::quat bodyInv{1, 0, 0, 0};
+    const uint64_t owners = Owners();
     for (auto& part : b.parts) {
         if (!part.collider) continue;  // its collider left; the body is rebuilt
         const Transform& ct = part.collider->transform();
         if (ct.changeStamp() == part.stamp) continue;
-        if (ResolveOwner(*part.collider) != b.rigidbody) {
-            Rehome(*part.collider);  // moved out from under the body; it is rebuilt without it
-            continue;
+        // Only a new parent or a body coming or going can give a collider another owner; a body that
+        // merely moves (its 32 rim boxes with it) needs no search up the hierarchy.
+        if (part.owners != owners) {
+            if (ResolveOwner(*part.collider) != b.rigidbody) {
+                Rehome(*part.collider);  // moved out from under the body; it is rebuilt without it
+                continue;
+            }
+            part.owners = owners;
         }
         if (!read) {
             bodyPos = bt.position();

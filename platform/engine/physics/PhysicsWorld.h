@@ -12,6 +12,7 @@
 // after the handlers or at the next step. A collider that is disabled or destroyed, or whose body goes,
 // sends OnTriggerExit at once to the objects it was inside or that were inside it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,10 @@ public:
     double bulletSeconds() const;  // real time those steps spent inside Bullet
     // Bullet's world itself, for benchmarks that rebuild it by hand.
     const btDiscreteDynamicsWorld& bulletWorld() const;
+    // Called with true just before every Bullet step (once the game's changes are in Bullet) and with
+    // false just after it, outside the time counted in bulletSeconds; for benchmarks that record the
+    // steps. Empty: nothing is called.
+    void SetStepWatcher(std::function<void(bool before)> watcher);
 
     // --- called by the components ---
     void AddRigidbody(Rigidbody& rb);
@@ -95,6 +100,9 @@ private:
     struct TriggerEvent;
     void LoadSettings();
     static Rigidbody* ResolveOwner(const Collider& c);
+    // Changes with every new parent and every rigid body that comes or goes: while it stays the same,
+    // every collider keeps the owner ResolveOwner found.
+    uint64_t Owners() const;
 
     // --- registration ---
     void Attach(Collider& c);
