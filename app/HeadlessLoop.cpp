@@ -18,6 +18,7 @@ bool HeadlessLoop::Start(std::string& error, const std::function<void(Engine::Wo
     _o.headless = true;  // also when the window found no display
     _session = Session::Prepare(_o, error);
     if (!_session) return false;
+    if (!_o.soakLog.empty() && !(_soak = SoakLog::Open(_o.soakLog, error))) return false;
     const glm::ivec2 screen = _session->Screen(kScreen);
     _world = std::make_unique<Engine::World>(GameStart::WorldOptionsFor(_o, screen.x, screen.y));
     Engine::Log::OpenFile(_world->dataDir() / "hole.log");
@@ -40,7 +41,11 @@ bool HeadlessLoop::Step() {
     const int i = _played + 1;
     const double seconds = _session->FrameSeconds(i, Session::kFixedFrameSeconds);
     _session->BeforeFrame(i, seconds);
+    const auto frameStart = std::chrono::steady_clock::now();
     _world->Frame(seconds);
+    if (_soak)
+        _soak->AfterFrame(
+            *_world, std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
     _session->AfterFrame(i);
     _played = i;
     if (_error = GameStart::LoadFailure(); !_error.empty()) {

@@ -13,6 +13,7 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "app/SoakLog.h"
 #include "platform/engine/World.h"
 
 class HeadlessLoop {
@@ -39,6 +40,7 @@ private:
     Options _o;
     std::unique_ptr<Session> _session;
     std::unique_ptr<Engine::World> _world;
+    std::unique_ptr<SoakLog> _soak;
     int _limit = -1;
     int _played = 0;
     bool _failed = false;  // an asset the game needs did not load

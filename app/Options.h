@@ -22,4 +22,5 @@ struct Options {
     std::string record;     // a file to write the session's input to, for --replay
     std::string replay;     // a recorded session to play back
     std::string summary;    // a JSON file to write at exit: the session level by level
+    std::string soakLog;    // headless: a table of counters a leak makes grow, a row per level (SoakLog)
 };

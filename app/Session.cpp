@@ -45,7 +45,10 @@ bool FreshFolder(std::string& out, const std::string& what, std::string& error) 
 
 }  // namespace
 
-Session::~Session() = default;
+Session::~Session() {
+    std::error_code ec;
+    if (!_scratch.empty()) std::filesystem::remove_all(_scratch, ec);  // a stage's data is of no use after
+}
 
 std::unique_ptr<Session> Session::Prepare(Options& o, std::string& error) {
     std::unique_ptr<Session> s(new Session());
@@ -55,7 +58,10 @@ std::unique_ptr<Session> Session::Prepare(Options& o, std::string& error) {
     }
     if (!o.show.empty()) {
         s->_stage = ScreenStages::Find(o.show);
-        if (o.dataDir.empty() && !FreshFolder(o.dataDir, "stage", error)) return nullptr;
+        if (o.dataDir.empty()) {
+            if (!FreshFolder(o.dataDir, "stage", error)) return nullptr;
+            s->_scratch = o.dataDir;
+        }
     }
     if (!o.replay.empty()) {
         s->_replay = std::make_unique<Recording>();

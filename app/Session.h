@@ -73,6 +73,7 @@ private:
     void Said(int frame, const std::string& text, bool stop);
 
     Options _o;
+    std::string _scratch;  // a data folder made for this session alone, removed with it
     std::unique_ptr<Recording> _replay;
     std::unique_ptr<InputScript> _script;
     const ScreenStage* _stage = nullptr;

@@ -196,10 +196,16 @@ void SessionSummary::CountGold(Level& l) {
     Decimal credits;
     if (s.moneyCredited != _creditedSeen) {
         _creditedSeen = s.moneyCredited;
+        // Only the bundles still shown are remembered: a hidden one is never seen again, and a long
+        // session would otherwise keep the record of every bundle it ever credited.
+        std::set<std::shared_ptr<MoneyEntityData>> shown;
         for (Framework::EntityLogic* e : Framework::GameEntry::Entity().GetAllLoadedEntities()) {
             auto* m = dynamic_cast<MoneyEntity*>(e);
-            if (m && m->Dead() && m->Data && _credited.insert(m->Data).second) credits += m->Data->Price;
+            if (!m || !m->Dead() || !m->Data) continue;
+            if (!_credited.contains(m->Data)) credits += m->Data->Price;
+            shown.insert(m->Data);
         }
+        _credited = std::move(shown);
     }
     Decimal rest = gold - _goldSeen - credits;
     int ui[3], logic[3];
@@ -244,6 +250,10 @@ void SessionSummary::OnAd(const void*, const Framework::GameEventArgs& e) {
 
 void SessionSummary::Note(const std::string& text) {
     Level& l = Current();
+    if (l.notes.size() >= kMaxNotes) {
+        ++l.notesLeftOut;
+        return;
+    }
     glm::vec3 at(0.f);
     if (Game* game = Game::TryInstance(); game && game->Player) at = game->Player->transform().position();
     const double now = Engine::Time::time();
@@ -297,7 +307,8 @@ SummaryJson SessionSummary::LevelJson(const Level& l, double now) {
             {"boosts", l.boosts},
             {"ads", ads},
             {"longestIdleSeconds", std::round(l.longestIdle * 100) / 100},
-            {"notes", l.notes}};
+            {"notes", l.notes},
+            {"notesLeftOut", l.notesLeftOut}};
 }
 
 SummaryJson SessionSummary::Build(int frames) const {

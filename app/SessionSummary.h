@@ -24,7 +24,10 @@
 //     ads                           { "Splash", "Banner", "Interstitial", "RewardedVideo", ... }: ads shown;
 //                                   "rewarded": videos watched to their end
 //     longestIdleSeconds            the longest stretch of play without a swallow, a sale or gold
-//     notes                         [ { "second", "at": [x, z], "text" } ]: what the player said there
+//     notes                         [ { "second", "at": [x, z], "text" } ]: what the player said there,
+//                                   the first kMaxNotes of the level
+//     notesLeftOut                  what it said past those (a stuck player repeats itself every few
+//                                   frames: kept, the notes of a long stall would fill the memory)
 //   totals           the sums over the levels: seconds, levelsFinished, swallowed, sold, moneyCredited,
 //                    sellTrips, goldEarned, goldSpent, upgrades, boosts, ads
 //
@@ -50,6 +53,8 @@ class MoneyEntityData;
 
 class SessionSummary {
 public:
+    static constexpr size_t kMaxNotes = 100;  // per level
+
     SessionSummary();
     ~SessionSummary();
 
@@ -89,6 +94,7 @@ private:
         int rewarded = 0;
         double longestIdle = 0;
         nlohmann::ordered_json notes = nlohmann::ordered_json::array();
+        int notesLeftOut = 0;
     };
 
     Level& Current();

@@ -189,6 +189,9 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->needs(autoplay);
     app.add_option("--summary", o.summary, "At exit, write the session level by level as JSON to this file");
+    app.add_option("--soak-log", o.soakLog,
+                   "Headless: write memory, objects, pools, files, tweens, timers and frame time per level")
+        ->needs(headless);
     auto* record =
         app.add_option("--record", o.record, "Write the session's input, seed and start data to this file");
     auto* replay = app.add_option("--replay", o.replay, "Play back a recorded session (see --record)")

@@ -4,7 +4,12 @@
 // position and rotation; a show whose user data is not an entity record is logged and goes no further.
 #include <memory>
 
+#include "platform/engine/object/Object.h"
 #include "platform/framework/EntityLogic.h"
+
+namespace Engine {
+class Transform;
+}
 
 namespace KivGF {
 
@@ -16,8 +21,17 @@ public:
 
 protected:
     void OnShow(const Framework::UserDataPtr& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    // For what lies in the level being played (money bundles, boost items): once that level's scene is
+    // gone, the entity hides itself. Entities live outside the level scenes, so without this every level
+    // left behind would keep what was still lying in it, out of reach, for the rest of the session.
+    void BindToCurrentLevel();
 
     std::shared_ptr<EntityData> m_EntityData;  // the record of the current show
+
+private:
+    Engine::Ref<Engine::Transform> _level;  // the level root it was shown in, when bound
+    bool _boundToLevel = false;
 };
 
 }  // namespace KivGF

@@ -32,6 +32,7 @@ void IncreaseItemEntity::OnInit(const Framework::UserDataPtr& userData) {
 
 void IncreaseItemEntity::OnShow(const Framework::UserDataPtr& userData) {
     Entity::OnShow(userData);
+    BindToCurrentLevel();  // an item nobody took goes with its level
     _hide = false;
     _playerColliders = 0;
     Engine::Transform* visual = _animTransform.Get();

@@ -37,6 +37,7 @@ void MoneyEntity::OnShow(const Framework::UserDataPtr& userData) {
     SetLayerRecursively(gameObject(), HoleLayers::Default());
 
     DropInHoleAble::OnShow(userData);
+    BindToCurrentLevel();  // a bundle left on the pile goes with its level
     Data = Framework::UserDataAs<MoneyEntityData>(userData);
     ++LevelReader::Instance()->MoneyCount;
 }

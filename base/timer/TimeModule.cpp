@@ -83,6 +83,15 @@ void TimeModule::OnDestroy() {
     Clear();
 }
 
+size_t TimeModule::TimerCount() const {
+    return completeHandles.size() + completeTimes.size() + everySecondHandles.size() +
+           everyMillisecondHandles.size() + everyMinuteHandles.size() + loopTimers.size() +
+           AddLoopTimerData.size() + loopTimerRemoveID.size() + removeList.size() + dicVantaTimer.size() +
+           dicEverySecondTimer.size() + dicEveryMinuteTimer.size() + NewAddVantaTimer.size() +
+           NewAddEverySecond.size() + NewAddEveryMinute.size() + CompleteVantaTimer.size() +
+           CashCompleteVantaTimer.size();
+}
+
 void TimeModule::Clear() {
     completeHandles.clear();
     completeTimes.clear();

@@ -80,6 +80,9 @@ public:
     static void SetStartTime(int year, int month, int day);
     static Engine::LocalTime defaultTime();  // 1970-01-01 08:00:00, the epoch in UTC+8
 
+    // Everything the service holds: timers of every kind, and those queued to be added or removed.
+    size_t TimerCount() const;
+
     void Awake() override;
     void Update() override;
     void OnApplicationFocus(bool hasFocus) override;

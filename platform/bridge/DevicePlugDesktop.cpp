@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/KeepRecent.h"
 #include "platform/engine/time/Time.h"
 #include "platform/json/JsonText.h"
 
@@ -42,9 +43,11 @@ bool DevicePlugDesktop::CallStatic(const std::string& method, const Args& args, 
     const std::string signature = Signature(args);
     if (method == "Vibrator" && signature == "([JI)") {
         _calls.push_back({method, args});
+        Engine::KeepRecent(_calls);
         Vibrator(args[0].As<Value::LongArray>(), args[1].As<int32_t>());
     } else if (method == "ShowToast" && signature == "(SI)") {
         _calls.push_back({method, args});
+        Engine::KeepRecent(_calls);
         ShowToast(args[0].As<std::string>(), args[1].As<int32_t>());
     } else {
         return false;

@@ -39,7 +39,7 @@ public:
         std::string method;
         Args args;
     };
-    // Every call answered, in order.
+    // The calls answered, in order (the recent ones in a long session, see Engine::KeepRecent).
     const std::vector<Call>& calls() const { return _calls; }
     const EventJournal& events() const { return _events; }
 

@@ -1,6 +1,7 @@
 #include "platform/bridge/RavSDKPlugDesktop.h"
 
 #include "platform/bridge/NativeMessage.h"
+#include "platform/engine/KeepRecent.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/time/Time.h"
 #include "platform/json/JsonText.h"
@@ -55,6 +56,7 @@ bool RavSDKPlugDesktop::CallStatic(const std::string& method, const Args& args, 
     auto it = _methods.find(method + Signature(args));
     if (it == _methods.end()) return false;
     _calls.push_back({method, args});
+    Engine::KeepRecent(_calls);
     result = it->second(args);
     return true;
 }

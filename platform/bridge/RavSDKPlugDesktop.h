@@ -38,7 +38,7 @@ public:
         std::string method;
         Args args;
     };
-    // Every static call answered, in order.
+    // The static calls answered, in order (the recent ones in a long session, see Engine::KeepRecent).
     const std::vector<Call>& calls() const { return _calls; }
     const EventJournal& events() const { return _events; }
 

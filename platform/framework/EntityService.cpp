@@ -301,6 +301,12 @@ int EntityService::EntityCount() const {
     return static_cast<int>(_shown.size());
 }
 
+int EntityService::PooledCount() const {
+    int n = 0;
+    for (const auto& [name, group] : _groups) n += group->PooledCount();
+    return n;
+}
+
 // ===================================================================================================
 // [SECTION] attaching
 // ===================================================================================================

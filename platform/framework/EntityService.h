@@ -59,6 +59,8 @@ public:
     EntityLogic* GetEntity(int entityId) const;  // the shown entity's logic, or null
     std::vector<EntityLogic*> GetAllLoadedEntities() const;
     int EntityCount() const;
+    // Hidden instances kept for reuse, in every group.
+    int PooledCount() const;
 
     // --- attaching ---
     // Puts the child under the parent's descendant at `parentTransformPath` ("" or a missing path: the

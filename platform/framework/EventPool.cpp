@@ -61,6 +61,12 @@ int EventPool::Count(int id) const {
     return it == _handlers.end() ? 0 : static_cast<int>(it->second.size());
 }
 
+int EventPool::HandlerCount() const {
+    int n = 0;
+    for (const auto& [id, list] : _handlers) n += static_cast<int>(list.size());
+    return n;
+}
+
 int EventPool::EventCount() const {
     return static_cast<int>(_queue.size());
 }

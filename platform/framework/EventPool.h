@@ -31,8 +31,9 @@ public:
     // Takes out the last registration equal to `handler`; false when there is none.
     bool Unsubscribe(int id, const EventHandler& handler);
     bool Check(int id, const EventHandler& handler) const;
-    int Count(int id) const;  // registrations for the id
-    int EventCount() const;   // events fired and not yet delivered
+    int Count(int id) const;   // registrations for the id
+    int EventCount() const;    // events fired and not yet delivered
+    int HandlerCount() const;  // registrations for every id
 
     void Fire(const void* sender, Pooled<GameEventArgs> e);
     void FireNow(const void* sender, Pooled<GameEventArgs> e);

@@ -1,5 +1,6 @@
 #pragma once
-// The backend of headless runs: plays nothing, keeps a record of every call.
+// The backend of headless runs: plays nothing, keeps a record of the calls (the recent ones in a long
+// session, see Engine::KeepRecent).
 #include <string>
 #include <vector>
 

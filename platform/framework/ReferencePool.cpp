@@ -67,6 +67,18 @@ int ReferencePool::UsingCount(std::type_index type) {
     return it == g_pool->collections.end() ? 0 : it->second.using_;
 }
 
+int ReferencePool::UnusedTotal() {
+    int n = 0;
+    for (const auto& [type, c] : g_pool->collections) n += static_cast<int>(c.unused.size());
+    return n;
+}
+
+int ReferencePool::UsingTotal() {
+    int n = 0;
+    for (const auto& [type, c] : g_pool->collections) n += c.using_;
+    return n;
+}
+
 void ReferencePool::ClearAll() {
     for (auto& [type, c] : g_pool->collections) c.unused.clear();
 }

@@ -54,6 +54,8 @@ public:
     }
     static int UnusedCount(std::type_index type);  // released, waiting for reuse
     static int UsingCount(std::type_index type);   // acquired and not yet released
+    static int UnusedTotal();                      // of every class
+    static int UsingTotal();
     // Frees every waiting object.
     static void ClearAll();
 

@@ -10,6 +10,22 @@
 
 namespace Framework {
 
+namespace {
+const char* SourceName(Engine::DurableFile::Source source) {
+    switch (source) {
+        case Engine::DurableFile::Source::File:
+            return "file";
+        case Engine::DurableFile::Source::Backup:
+            return "backup";
+        case Engine::DurableFile::Source::None:
+            return "none";
+        case Engine::DurableFile::Source::Denied:
+            return "denied";
+    }
+    return "?";
+}
+}  // namespace
+
 SettingStore::SettingStore(Engine::World& world) : _world(world), _file(world.dataDir() / kFileName) {
     Json read;
     auto loaded = _file.Load(
@@ -30,6 +46,8 @@ SettingStore::SettingStore(Engine::World& world) : _world(world), _file(world.da
             "The settings in '{0}' cannot be read ({1}); the game runs on default settings and saves none.",
             _file.path().string(), loaded.denied);
     }
+    // The debug lines of the store let a reader of the log tell which state each save put on disk.
+    Engine::Log::Debug("Settings read ({0}): {1}", SourceName(loaded.source), ::Json::Compact(_values));
     _hook = _world.AddHook(
         Engine::FramePhase::Update, [this] { Update(); }, Engine::HookOrder::SettingsSave);
     _world.focusChanged.Add(Engine::MulticastDelegate<bool>::Handler(this, &SettingStore::OnFocusChanged));
@@ -56,6 +74,9 @@ void SettingStore::Put(std::string_view key, Json value) {
     } else {
         _values.emplace(std::string(key), std::move(value));
     }
+    if (Engine::Log::Enabled(Engine::LogLevel::Debug))
+        Engine::Log::Debug("Setting '{0}' is now {1} at {2} s.", key, ::Json::Compact(*_values.find(key)),
+                           _world.clock.realtime);
     Changed();
 }
 
@@ -78,6 +99,7 @@ bool SettingStore::Save() {
     }
     _failing = false;
     _dirty = false;
+    Engine::Log::Debug("Settings saved at {0} s.", _world.clock.realtime);
     return true;
 }
 
@@ -106,6 +128,7 @@ bool SettingStore::RemoveSetting(std::string_view key) {
     auto it = _values.find(key);
     if (it == _values.end()) return false;
     _values.erase(it);
+    Engine::Log::Debug("Setting '{0}' removed at {1} s.", key, _world.clock.realtime);
     Changed();
     return true;
 }
@@ -113,6 +136,7 @@ bool SettingStore::RemoveSetting(std::string_view key) {
 void SettingStore::RemoveAllSettings() {
     if (_values.empty()) return;
     _values = Json::object();
+    Engine::Log::Debug("All settings removed at {0} s.", _world.clock.realtime);
     Changed();
 }
 

@@ -211,4 +211,9 @@ int PlayingCount() {
     return s ? s->PlayingCount() : 0;
 }
 
+int AliveCount() {
+    detail::TweenService* s = detail::TweenService::Find();
+    return s ? s->AliveCount() : 0;
+}
+
 }  // namespace Tween

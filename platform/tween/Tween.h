@@ -92,5 +92,7 @@ int KillAll(bool complete = false);
 // How many tweens (not inside a sequence) have this target.
 int TweenCount(Engine::Object* target);
 int PlayingCount();
+// Tweens alive in the world: playing, paused or waiting inside sequences.
+int AliveCount();
 
 }  // namespace Tween

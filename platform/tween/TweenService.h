@@ -52,6 +52,7 @@ public:
     int KillAll(bool complete);
     int CountTarget(int64_t targetId) const;
     int PlayingCount() const;
+    int AliveCount() const { return static_cast<int>(_cores.size()); }
 
     // Keeps tween memory alive while tween code (and the callbacks it calls) is on the stack.
     class Busy {

@@ -56,4 +56,18 @@ TEST_F(Summary, CountsGoldInAndOutAndUpgradesByGoldOrByVideo) {
     EXPECT_EQ(s["totals"]["goldSpent"], l["gold"]["spent"]);
 }
 
+// A stuck player says the same thing every few frames for as long as it is stuck: the level keeps its
+// first notes and counts the rest, so a long stall does not fill the memory.
+TEST_F(Summary, KeepsTheFirstNotesOfALevelAndCountsTheRest) {
+    SessionSummary summary;
+    Play();
+    Frame(summary);
+    const int said = static_cast<int>(SessionSummary::kMaxNotes) + 40;
+    for (int i = 0; i < said; ++i) summary.Note("no way to the sell point " + std::to_string(i));
+    const auto l = summary.Build(0)["levels"][0];
+    ASSERT_EQ(l["notes"].size(), SessionSummary::kMaxNotes);
+    EXPECT_EQ(l["notes"][0]["text"], "no way to the sell point 0");
+    EXPECT_EQ(l["notesLeftOut"], 40);
+}
+
 }  // namespace

@@ -4,12 +4,16 @@
 
 #include "gameplay/Collection.h"
 #include "gameplay/Collector.h"
+#include "gameplay/EntityExtension.h"
+#include "gameplay/IncreaseItemEntity.h"
 #include "gameplay/MoneyConvertUVAnim.h"
 #include "gameplay/MoneyConverter.h"
 #include "gameplay/MoneyEntity.h"
 #include "gameplay/MoneyEntityData.h"
 #include "gameplay/TransformFind.h"
 #include "gameplay/UserComponent.h"
+#include "level/DRLevel.h"
+#include "level/LevelSceneManager.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/engine/render/Material.h"
@@ -96,6 +100,30 @@ TEST_F(SellPoint, ACollectionWorth25BecomesOneBundleOf25OnTheFirstPileCellAfterT
     EXPECT_EQ(labels, 1) << "a floating money label";
     world.Frames(60, kFrame);
     EXPECT_TRUE(Bundles().empty()) << "a credited bundle goes back to the entity service";
+}
+
+// Entities live outside the level scenes: what still lies in a level when it goes (a pile nobody
+// swallowed, a boost item nobody took) must go with it, or a long session piles them up out of reach.
+TEST_F(SellPoint, ABundleOnThePileAndABoostItemNobodyTookGoWithTheirLevel) {
+    auto leftInLevels = [] {
+        int n = 0;
+        for (auto* e : Framework::GameEntry::Entity().GetAllLoadedEntities())
+            n += dynamic_cast<MoneyEntity*>(e) || dynamic_cast<IncreaseItemEntity*>(e);
+        return n;
+    };
+    converter->ShowMoney(Decimal(5));
+    EntityExtension::ShowIncreaseEntity(UpgradeType::Capacity, reader().UpgradePoint->position());
+    world.Frames(120, kFrame);  // out of the machine, onto the pile; the item has dropped
+    ASSERT_EQ(Bundles().size(), 1u);
+    ASSERT_TRUE(Bundles().front()->Active()) << "in play on the pile";
+    ASSERT_EQ(leftInLevels(), 2);
+    world.Frames(300, kFrame);
+    EXPECT_EQ(leftInLevels(), 2) << "they stay while their level does";
+
+    LevelSceneManager::Instance()->Unload(DRLevel::ScenePath(Game::Instance()->CurrentLevelName), nullptr);
+    world.Frames(10, kFrame);
+    EXPECT_EQ(leftInLevels(), 0);
+    EXPECT_EQ(user().GetGold(), Decimal(0)) << "a bundle that goes with its level credits nothing";
 }
 
 TEST(BeltScroll, TheSecondMaterialsTextureOffsetRunsAtTwoUnitsASecond) {

@@ -60,6 +60,11 @@ Object* Object::Lookup(uint32_t slot, uint32_t generation) {
     return s.generation == generation ? s.object : nullptr;
 }
 
+size_t Object::LiveCount() {
+    const auto& t = Objects();
+    return t.slots.size() - 1 - t.free.size();
+}
+
 void Object::Destroy(Object* obj, float delaySeconds) {
     if (!obj || !World::Exists()) return;
     World::Current().QueueDestroy(obj, delaySeconds);

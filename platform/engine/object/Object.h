@@ -2,6 +2,7 @@
 // The base of everything that lives in a world and can be destroyed: game objects and their components.
 // Every object has a slot in one table; a Ref to it keeps the slot's index and generation and reads null
 // once the object is gone, so whoever may outlive a target holds a Ref, never a raw pointer.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,9 @@ public:
     uint32_t HandleGeneration() const { return _generation; }
     // The live object in a slot of that generation, or null.
     static Object* Lookup(uint32_t slot, uint32_t generation);
+    // Objects alive in the process now, in every world and in none (a count that grows without end is
+    // a leak).
+    static size_t LiveCount();
 
 protected:
     Object();
