@@ -8,10 +8,10 @@
 
 namespace KivGF {
 
-// The vertical field of view, in degrees, for a screen of `aspect` (width / height).
-float FitFieldOfView(float referenceFieldOfView, float referenceAspect, float aspect, float wideMatch);
+// The vertical field of view, in degrees, for a screen of `shape` (width / height).
+float FitFieldOfView(float referenceFieldOfView, float referenceShape, float shape, float wideMatch);
 
-class CameraAspectFit : public Engine::Component {
+class CameraScreenFit : public Engine::Component {
 public:
     float referenceFieldOfView = 60;  // vertical, degrees, at the reference shape
     float referenceWidth = 1080;

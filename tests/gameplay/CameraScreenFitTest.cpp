@@ -4,7 +4,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "gameplay/camera/CameraAspectFit.h"
+#include "gameplay/camera/CameraScreenFit.h"
 #include "platform/engine/World.h"
 #include "platform/engine/object/GameObject.h"
 #include "platform/engine/render/Camera.h"
@@ -21,9 +21,9 @@ float TanHalf(float fovDegrees) {
 
 struct FitCase {
     const char* name;
-    float aspect, wideMatch;
-    float visibleWidth;   // tan(fov / 2) * aspect, against the reference's
-    float visibleHeight;  // tan(fov / 2), against the reference's
+    float shape, wideMatch;  // width / height
+    float visibleWidth;      // tan(fov / 2) * width / height, against the reference's
+    float visibleHeight;     // tan(fov / 2), against the reference's
 };
 
 void PrintTo(const FitCase& c, std::ostream* os) {
@@ -34,8 +34,8 @@ class Fit : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(Fit, KeepsWidthOnNarrowerScreensAndBlendsOnWiderOnes) {
     const FitCase c = GetParam();
-    const float fov = FitFieldOfView(60, kReference, c.aspect, c.wideMatch);
-    EXPECT_NEAR(TanHalf(fov) * c.aspect / (TanHalf(60) * kReference), c.visibleWidth, 1e-3f);
+    const float fov = FitFieldOfView(60, kReference, c.shape, c.wideMatch);
+    EXPECT_NEAR(TanHalf(fov) * c.shape / (TanHalf(60) * kReference), c.visibleWidth, 1e-3f);
     EXPECT_NEAR(TanHalf(fov) / TanHalf(60), c.visibleHeight, 1e-3f);
 }
 
@@ -60,13 +60,13 @@ TEST(Fit, TheComponentSetsItsCamerasFieldOfViewForTheScreen) {
     Engine::World world(o);
     auto* go = Engine::GameObject::Create("Main Camera");
     auto* camera = go->AddComponent<Engine::Camera>();
-    auto* fit = go->AddComponent<KivGF::CameraAspectFit>();
+    auto* fit = go->AddComponent<KivGF::CameraScreenFit>();
     fit->wideMatch = 1;
     world.Frame(1.0 / 60);
     EXPECT_NEAR(camera->fieldOfView, 60, 1e-3f);
     fit->wideMatch = 0;
     world.Frame(1.0 / 60);
-    EXPECT_NEAR(TanHalf(camera->fieldOfView) * camera->aspect(), TanHalf(60) * kReference, 1e-3f);
+    EXPECT_NEAR(TanHalf(camera->fieldOfView) * (1280.f / 720), TanHalf(60) * kReference, 1e-3f);
 }
 
 }  // namespace
