@@ -464,16 +464,7 @@ bool AutoPlayer::ChooseNearest(Goal goal, const std::vector<Engine::GameObject*>
             fmt::format("{:.2f} s, {} from ({:.1f}, {:.1f}): {} at ({:.1f}, {:.1f}), {} legs",
                         Engine::Time::time(), GoalName(goal), HoleXZ().x, HoleXZ().y, target->name(),
                         target->transform().position().x, target->transform().position().z, way.size()));
-    _goal = goal;
-    _target = target;
-    _goalPoint = XZ(target->transform().position());
-    _path = std::move(way);
-    _leg = 0;
-    _goalSince = Engine::Time::time();
-    _arrivedAt = -1;
-    _blockedTimes = 0;
-    _checkAt = _goalSince;
-    _checkPos = HoleXZ();
+    SetGoal(goal, target, XZ(target->transform().position()), std::move(way));
     return true;
 }
 
@@ -493,6 +484,12 @@ bool AutoPlayer::ChoosePoint(Goal goal, glm::vec2 point, Engine::GameObject* tar
         Engine::Log::Debug("autoplay: {0}",
                            fmt::format("{:.2f} s, {}: to ({:.1f}, {:.1f}), {} legs", Engine::Time::time(),
                                        GoalName(goal), point.x, point.y, way.size()));
+    SetGoal(goal, target, point, std::move(way));
+    return true;
+}
+
+// A new goal starts with its first leg and a fresh watch on progress.
+void AutoPlayer::SetGoal(Goal goal, Engine::GameObject* target, glm::vec2 point, std::vector<glm::vec2> way) {
     _goal = goal;
     _target = target;
     _goalPoint = point;
@@ -503,7 +500,6 @@ bool AutoPlayer::ChoosePoint(Goal goal, glm::vec2 point, Engine::GameObject* tar
     _blockedTimes = 0;
     _checkAt = _goalSince;
     _checkPos = HoleXZ();
-    return true;
 }
 
 // ===================================================================================================

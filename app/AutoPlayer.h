@@ -83,6 +83,7 @@ private:
     bool ChooseNearest(Goal goal, const std::vector<Engine::GameObject*>& targets, float slack,
                        float maxMetres = INFINITY);
     bool ChoosePoint(Goal goal, glm::vec2 point, Engine::GameObject* target);
+    void SetGoal(Goal goal, Engine::GameObject* target, glm::vec2 point, std::vector<glm::vec2> way);
     bool WantUpgrade() const;
 
     // --- driving ---

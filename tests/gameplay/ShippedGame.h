@@ -19,6 +19,7 @@
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/NullSoundBackend.h"
+#include "tests/ShippedStart.h"
 #include "ui/HomeForm.h"
 #include "ui/IncreaseDialog.h"
 #include "ui/SplashView.h"
@@ -34,44 +35,24 @@ inline Engine::WorldOptions Options() {
     return o;
 }
 
-inline KivGF::GameFsmState State() {
-    KivGF::Game* g = KivGF::Game::TryInstance();
-    return g && g->Fsm ? g->Fsm->CurrentStateKey() : KivGF::GameFsmState::GameFsmStateLoadNextLevel;
-}
+using ShippedStart::State;
 
 class Fixture : public ::testing::Test {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
+    static constexpr double kFrame = ShippedStart::kFrame;
 
     Engine::World world{Options()};
     Engine::ScriptedInput* input = nullptr;
     Framework::NullSoundBackend* sound = nullptr;
 
     void SetUp() override {
-        auto scripted = std::make_unique<Engine::ScriptedInput>();
-        input = scripted.get();
-        world.SetInputBackend(std::move(scripted));
-        auto backend = std::make_unique<Framework::NullSoundBackend>();
-        sound = backend.get();
-        Framework::GameEntry::Sound().SetBackend(std::move(backend));
-        world.RunLoadHooks();
-        Engine::SceneManager::LoadScene("Assets/GameMain/Scenes/Launch.scene");
+        ShippedStart::Launch(world, input, sound);
         ASSERT_TRUE(RunUntil(KivGF::GameFsmState::GameFsmStateReadyGo));
         ASSERT_TRUE(RunUntilTheSplashIsGone()) << "the splash covers the screen and takes the touches";
     }
-    bool RunUntilTheSplashIsGone(int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            if (!KivGF::SplashView::TryInstance()) return true;
-            world.Frame(kFrame);
-        }
-        return false;
-    }
+    bool RunUntilTheSplashIsGone(int limit = 600) { return ShippedStart::RunUntilSplashGone(world, limit); }
     bool RunUntil(KivGF::GameFsmState state, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
-            if (State() == state) return true;
-            world.Frame(kFrame);
-        }
-        return false;
+        return ShippedStart::RunUntil(world, state, limit);
     }
     void Play() {
         KivGF::Game::Instance()->StartPlay();
@@ -120,11 +101,7 @@ protected:
         auto* rect = close ? close->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
         EXPECT_NE(rect, nullptr) << "the boost dialog has a close button";
         if (!rect) return false;
-        const auto c = rect->GetWorldCorners();
-        auto* canvas = rect->gameObject().GetComponentInParent<Engine::Canvas>();
-        const glm::vec2 at = Engine::RectTransformUtility::WorldToScreenPoint(
-            canvas->rootCanvas()->eventCamera(), (c[0] + c[2]) * 0.5f);
-        input->FingerDown(0, at);
+        input->FingerDown(0, ShippedStart::ScreenPointOf(*rect));
         world.Frame(kFrame);
         input->FingerUp(0);
         world.Frames(30, kFrame);

@@ -23,29 +23,19 @@
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/NullSoundBackend.h"
+#include "tests/ShippedStart.h"
 #include "ui/SplashView.h"
 #include "ui/UIExtension.h"
 
 namespace ScreensTest {
 
-constexpr double kFrame = 1.0 / 60;
+using ShippedStart::kFrame;
+using ShippedStart::State;
 constexpr glm::vec2 kLane{540, 500};  // screen pixels on the 1080 x 1920 screen: the lower middle
-
-inline KivGF::GameFsmState State() {
-    KivGF::Game* g = KivGF::Game::TryInstance();
-    return g && g->Fsm ? g->Fsm->CurrentStateKey() : KivGF::GameFsmState::GameFsmStateLoadNextLevel;
-}
 
 struct ShippedRun {
     explicit ShippedRun(std::filesystem::path dataDir = {}) : world(Options(std::move(dataDir))) {
-        auto scripted = std::make_unique<Engine::ScriptedInput>();
-        input = scripted.get();
-        world.SetInputBackend(std::move(scripted));
-        auto backend = std::make_unique<Framework::NullSoundBackend>();
-        sound = backend.get();
-        Framework::GameEntry::Sound().SetBackend(std::move(backend));
-        world.RunLoadHooks();
-        Engine::SceneManager::LoadScene("Assets/GameMain/Scenes/Launch.scene");
+        ShippedStart::Launch(world, input, sound);
     }
 
     static Engine::WorldOptions Options(std::filesystem::path dataDir) {
@@ -56,21 +46,9 @@ struct ShippedRun {
     }
 
     bool RunUntil(KivGF::GameFsmState state, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
-            if (State() == state) return true;
-            world.Frame(kFrame);
-        }
-        return false;
+        return ShippedStart::RunUntil(world, state, limit);
     }
-
-    // The splash covers the screen, taking every touch, until the first level has loaded and it has faded.
-    bool RunUntilSplashGone(int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            if (!KivGF::SplashView::TryInstance()) return true;
-            world.Frame(kFrame);
-        }
-        return false;
-    }
+    bool RunUntilSplashGone(int limit = 600) { return ShippedStart::RunUntilSplashGone(world, limit); }
 
     // Waiting for the first touch with nothing over the screen.
     bool RunUntilReady() {
@@ -97,13 +75,8 @@ struct ShippedRun {
         if (!rect || !rect->gameObject().activeInHierarchy()) return std::nullopt;
         return ScreenPointOf(*rect);
     }
-    // The middle of a UI element on the screen, in pixels, origin bottom left.
     static glm::vec2 ScreenPointOf(const Engine::Component& element) {
-        const auto* rect = element.GetComponent<Engine::RectTransform>();
-        auto* canvas = element.GetComponentInParent<Engine::Canvas>();
-        const auto c = rect->GetWorldCorners();
-        return Engine::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->eventCamera(),
-                                                                (c[0] + c[2]) * 0.5f);
+        return ShippedStart::ScreenPointOf(element);
     }
     void TapAt(glm::vec2 point) {
         input->FingerDown(0, point);

@@ -185,6 +185,19 @@ void DurableFile::RemoveDeadTemporaries() {
     }
 }
 
+namespace {
+
+// A file that may not be read is no corrupt file: it stays where it is, and nothing is saved over it.
+DurableFile::Loaded LeftAlone(DurableFile::Loaded result, const std::filesystem::path& file,
+                              const std::string& reason) {
+    result.source = DurableFile::Source::Denied;
+    result.denied = reason;
+    Log::Error("The file '{0}' cannot be read ({1}); it stays as it is.", file.string(), reason);
+    return result;
+}
+
+}  // namespace
+
 DurableFile::Loaded DurableFile::Load(const Check& valid, size_t maxBytes) {
     RemoveDeadTemporaries();
     Loaded result;
@@ -203,10 +216,7 @@ DurableFile::Loaded DurableFile::Load(const Check& valid, size_t maxBytes) {
             break;
         case Read::Denied:
             // Not corrupt: the player's data may be fine, and moving it or saving over it would lose it.
-            result.source = Source::Denied;
-            result.denied = reason;
-            Log::Error("The file '{0}' cannot be read ({1}); it stays as it is.", _file.string(), reason);
-            return result;
+            return LeftAlone(std::move(result), _file, reason);
         case Read::Missing:
             break;
     }
@@ -227,10 +237,7 @@ DurableFile::Loaded DurableFile::Load(const Check& valid, size_t maxBytes) {
             break;
         case Read::Denied:
             // The next save would rename over a backup that may be good: leave both alone as well.
-            result.source = Source::Denied;
-            result.denied = reason;
-            Log::Error("The file '{0}' cannot be read ({1}); it stays as it is.", bak.string(), reason);
-            return result;
+            return LeftAlone(std::move(result), bak, reason);
         case Read::Missing:
             break;
     }
