@@ -15,10 +15,7 @@ namespace {
 using namespace KivGF;
 
 void BoostStep(int frame, ScreenStageContext& c) {
-    const int t = frame - kFirstTouchFrame;
-    const glm::vec2 thumb(c.screen.x * 0.5f, c.screen.y * 0.2f);
-    if (t == 0) c.fingers->FingerDown(0, thumb);  // the first touch starts the level
-    if (t == 2) c.fingers->FingerUp(0);
+    const int t = StartLevel(frame, c);
     Game* game = Game::TryInstance();
     MoverEntity* mover = game ? game->Mover.Get() : nullptr;
     if (t == 10 && mover) {

@@ -26,6 +26,11 @@ struct ScreenStageContext {
     glm::vec2 screen{1080, 1920};
 };
 
+// Where a thumb rests: the lower middle of the screen.
+glm::vec2 StageThumb(const ScreenStageContext& context);
+// The frames since kFirstTouchFrame; the thumb taps there (down at 0, up at 2), which starts the level.
+int StartLevel(int frame, ScreenStageContext& context);
+
 struct ScreenStage {
     std::string name;
     std::string about;   // one line for --help

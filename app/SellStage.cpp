@@ -17,13 +17,11 @@ namespace {
 using namespace KivGF;
 
 void SellStep(int frame, ScreenStageContext& c) {
-    const int t = frame - kFirstTouchFrame;
+    const int t = StartLevel(frame, c);
     Game* game = Game::TryInstance();
     MoverEntity* mover = game ? game->Mover.Get() : nullptr;
     PlayerEntity* hole = game ? game->Player.Get() : nullptr;
-    const glm::vec2 thumb(c.screen.x * 0.5f, c.screen.y * 0.2f);
-    if (t == 0) c.fingers->FingerDown(0, thumb);  // the first touch starts the level
-    if (t == 2) c.fingers->FingerUp(0);
+    const glm::vec2 thumb = StageThumb(c);
     if (!mover || !hole) return;
     LevelReader* reader = LevelReader::TryInstance();
     Engine::Transform* sell = reader ? reader->SellPoint.Get() : nullptr;

@@ -29,10 +29,7 @@ glm::vec2 ScreenCentre(const Engine::Component& element) {
 }
 
 void UpgradeStep(int frame, ScreenStageContext& c) {
-    const int t = frame - kFirstTouchFrame;
-    const glm::vec2 thumb(c.screen.x * 0.5f, c.screen.y * 0.2f);
-    if (t == 0) c.fingers->FingerDown(0, thumb);  // the first touch starts the level
-    if (t == 2) c.fingers->FingerUp(0);
+    const int t = StartLevel(frame, c);
     Game* game = Game::TryInstance();
     MoverEntity* mover = game ? game->Mover.Get() : nullptr;
     LevelReader* reader = LevelReader::TryInstance();
