@@ -2,10 +2,14 @@
 // largest level (Level10) with one scripted finger: the hole drives a route through the level,
 // swallows what it passes, drives to the sell point whenever it is full and stays until it is empty
 // (the conveyor, the money bundles, the upgrade panel and the playing screen's labels all running).
-// Every few seconds the engine's Bullet world is copied by hand into a bare one (BareReplica.h) and
-// the next second of steps is recorded, each just before and after it is taken: what the game made,
-// moved, pushed, woke or took out. The recording's own time is taken out of the frames it runs in.
-// The bare world then replays those steps alone.
+//
+// The minute of play is played twice from a fresh start; the route makes both runs do the same work,
+// and the benchmark checks that they end alike. The first run is timed and nothing watches it. In the
+// second, every few seconds the engine's Bullet world is copied by hand into a bare one
+// (BareReplica.h) and the next second of steps is recorded, each just before and after it is taken:
+// what the game made, moved, pushed, woke or took out. Copying the whole world between two steps
+// empties the caches the game's next frame would have found warm, so the timed frames are never
+// recorded ones. The bare world then replays the recorded steps alone.
 //
 // A fresh Bullet world spends its first steps sorting its broadphase (one step of a replica costs
 // milliseconds), so the first kWarmSteps of every recording are left out on both sides: the replica
@@ -56,15 +60,22 @@ const std::vector<Bench::ShippedLevel::Waypoint> kRoute = {
     {{2.8f, 21}}, {{2.8f, 31}}, {{-8, 33}},   {{8, 34.5f}}, {{8, 39.5f}}, {{-8, 39.5f}}, {{-8, 84}},
     {{0, 84}},    {{0, 39.5f}}, {{8, 39.5f}}, {{8, 84}},    {{0, 60}},    {{0, 30}}};
 
+// What one minute of play did: two runs that do the same work end the same.
+struct Outcome {
+    int swallowed = 0, sold = 0;
+    glm::vec2 holeAt{0, 0};
+    float metres = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
 struct Session {
-    Bench::ShippedLevel game{Bench::ShippedOptions{}};
+    std::vector<double> frameSeconds;  // of every frame of the timed run
+    double bulletSeconds = 0;          // of the timed run, inside Bullet's steps
+    Outcome timed, recorded;
+    size_t resident = 0;  // once the timed minute of play is over
+    int objects = 0, awake = 0;
     std::vector<std::unique_ptr<Bench::Recording>> recordings;
-    double recordedGameSeconds = 0;  // the frames of play that the recordings cover, past their warm-up
-    int recordedFrames = 0;
-    size_t resident = 0;       // once the minute of play is over, before the recordings are replayed
-    double bulletSeconds = 0;  // of all timed frames, inside Bullet's steps
-    double frameSeconds = 0;
-    int frames = 0;
+    std::vector<int> recordedFrames;  // the frames the recordings cover, past their warm-up
     bool ready = false;
 };
 
@@ -73,71 +84,105 @@ Session& Shared() {
     return s;
 }
 
-const btDiscreteDynamicsWorld& BulletOf(Session& s) {
-    return s.game.world().Service<Engine::PhysicsWorld>().bulletWorld();
+const btDiscreteDynamicsWorld& BulletOf(Bench::ShippedLevel& game) {
+    return game.world().Service<Engine::PhysicsWorld>().bulletWorld();
 }
 
+// A fresh game, in play and through the warm-up.
+bool Start(Bench::ShippedLevel& game) {
+    if (!game.StartPlaying()) return false;
+    game.SetRoute(kRoute);
+    for (int i = 0; i < kWarmUp; ++i) game.PlayFrame();
+    return true;
+}
+// What the minute of play has done so far.
+struct Progress {
+    explicit Progress(Bench::ShippedLevel& g) : game(g), before(KivGF::PlayStats::Get()), was(g.HoleAt()) {}
+    void Frame() {
+        metres += glm::length(game.HoleAt() - was);
+        was = game.HoleAt();
+    }
+    Outcome Done() const {
+        const KivGF::PlayStatsData& now = KivGF::PlayStats::Get();
+        return {static_cast<int>(now.swallowed - before.swallowed), static_cast<int>(now.sold - before.sold),
+                was, metres};
+    }
+    Bench::ShippedLevel& game;
+    KivGF::PlayStatsData before;
+    glm::vec2 was;
+    float metres = 0;
+};
+
+// The game alone: nothing watches its steps, so nothing of the measuring touches its caches.
 void BM_GameFrame(benchmark::State& state) {
     Session& s = Shared();
-    if (!s.game.StartPlaying()) return state.SkipWithError("the level did not start");
-    s.game.SetRoute(kRoute);
-    for (int i = 0; i < kWarmUp; ++i) s.game.PlayFrame();
-    auto& physics = s.game.world().Service<Engine::PhysicsWorld>();
-    Bench::Recording* recording = nullptr;
-    double watching = 0;  // seconds the recording took within this frame
-    physics.SetStepWatcher([&](bool before) {
-        if (!recording) return;
-        const auto start = Clock::now();
-        if (before) {
-            recording->Before(BulletOf(s));
-        } else {
-            recording->After(BulletOf(s));
-            if (recording->steps.size() == kStepsPerSegment) recording = nullptr;
-        }
-        watching += std::chrono::duration<double>(Clock::now() - start).count();
-    });
-    const KivGF::PlayStatsData before = KivGF::PlayStats::Get();
-    float metres = 0;
-    glm::vec2 was = s.game.HoleAt();
-    int frame = 0;
+    Bench::ShippedLevel game{Bench::ShippedOptions{}};
+    if (!Start(game)) return state.SkipWithError("the level did not start");
+    auto& physics = game.world().Service<Engine::PhysicsWorld>();
+    Progress progress(game);
+    s.frameSeconds.clear();
     for (auto _ : state) {
-        if (frame % kSegmentEvery == 0) {
-            s.recordings.push_back(std::make_unique<Bench::Recording>(BulletOf(s)));
-            recording = s.recordings.back().get();
-        }
-        const bool recorded = recording != nullptr && recording->steps.size() >= kWarmSteps;
         const double bulletBefore = physics.bulletSeconds();
-        watching = 0;
         const auto start = Clock::now();
-        s.game.PlayFrame();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count() - watching;
+        game.PlayFrame();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
         s.bulletSeconds += physics.bulletSeconds() - bulletBefore;
-        s.frameSeconds += seconds;
-        ++s.frames;
-        if (recorded) s.recordedGameSeconds += seconds, ++s.recordedFrames;
-        metres += glm::length(s.game.HoleAt() - was);
-        was = s.game.HoleAt();
-        ++frame;
+        s.frameSeconds.push_back(seconds);
+        progress.Frame();
     }
-    physics.SetStepWatcher({});
     s.resident = Resident();
     const auto c = physics.TakeCensus();
-    state.counters["objects"] = c.objects;
-    state.counters["awake"] = c.awakeBodies;
-    state.counters["metres"] = metres;  // the hole drove
-    state.counters["swallowed"] = KivGF::PlayStats::Get().swallowed - before.swallowed;
-    state.counters["sold"] = KivGF::PlayStats::Get().sold - before.sold;
+    s.objects = c.objects, s.awake = c.awakeBodies;
+    s.timed = progress.Done();
+    state.counters["objects"] = s.objects;
+    state.counters["awake"] = s.awake;
+    state.counters["metres"] = s.timed.metres;  // the hole drove
+    state.counters["swallowed"] = s.timed.swallowed;
+    state.counters["sold"] = s.timed.sold;
     s.ready = true;
 }
 BENCHMARK(BM_GameFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same minute played again, this time with every few seconds the Bullet world copied into a
+// recording and the next second of its steps recorded. Untimed: the replica replays the recordings.
+bool Record(Session& s) {
+    Bench::ShippedLevel game{Bench::ShippedOptions{}};
+    if (!Start(game)) return false;
+    auto& physics = game.world().Service<Engine::PhysicsWorld>();
+    Bench::Recording* recording = nullptr;
+    physics.SetStepWatcher([&](bool before) {
+        if (!recording) return;
+        if (before) {
+            recording->Before(BulletOf(game));
+        } else {
+            recording->After(BulletOf(game));
+            if (recording->steps.size() == kStepsPerSegment) recording = nullptr;
+        }
+    });
+    Progress progress(game);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        if (frame % kSegmentEvery == 0) {
+            s.recordings.push_back(std::make_unique<Bench::Recording>(BulletOf(game)));
+            recording = s.recordings.back().get();
+        }
+        if (recording != nullptr && recording->steps.size() >= kWarmSteps) s.recordedFrames.push_back(frame);
+        game.PlayFrame();
+        progress.Frame();
+    }
+    physics.SetStepWatcher({});
+    s.recorded = progress.Done();
+    return true;
+}
 
 double g_bareSeconds = 0;
 int g_bareSteps = 0;
 
 void BM_BareStep(benchmark::State& state) {
     Session& s = Shared();
-    if (!s.ready) return state.SkipWithError("no recording: the game frame did not run");
+    if (!s.ready) return state.SkipWithError("the game frame did not run");
+    if (!Record(s)) return state.SkipWithError("the recorded run did not start");
+    if (!(s.recorded == s.timed)) return state.SkipWithError("the recorded run went another way");
     int total = 0;
     for (auto& r : s.recordings) total += static_cast<int>(r->steps.size());
     size_t segment = 0, step = 0;
@@ -186,12 +231,16 @@ int main(int argc, char** argv) {
     if (!s.ready || g_bareSteps == 0) return 1;
     std::printf("resident memory after a minute of Level10: %.1f MB\n",
                 static_cast<double>(s.resident) / (1 << 20));
-    const double frame = s.frameSeconds / s.frames * 1e6, bare = g_bareSeconds / g_bareSteps * 1e6;
+    double total = 0, stretches = 0;
+    for (double t : s.frameSeconds) total += t;
+    for (int f : s.recordedFrames) stretches += s.frameSeconds[static_cast<size_t>(f)];
+    const double frame = total / static_cast<double>(s.frameSeconds.size()) * 1e6,
+                 bare = g_bareSeconds / g_bareSteps * 1e6;
     std::printf("game frame %.1f us (%.0f%% of it inside Bullet), bare Bullet step %.1f us\n", frame,
-                100 * s.bulletSeconds / s.frameSeconds, bare);
+                100 * s.bulletSeconds / total, bare);
     std::printf("per simulated second: game %.2f ms, bare Bullet %.2f ms\n", frame * 60 / 1000,
                 bare * 50 / 1000);
-    const double game = s.recordedGameSeconds / s.recordedFrames * 60,
+    const double game = stretches / static_cast<double>(s.recordedFrames.size()) * 60,
                  physics = g_bareSeconds / g_bareSteps * 50;
     std::printf("recorded stretches per simulated second: game %.2f ms, bare Bullet %.2f ms\n", game * 1e3,
                 physics * 1e3);
