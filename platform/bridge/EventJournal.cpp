@@ -15,6 +15,7 @@ void EventJournal::MoveAsideWhenFull(size_t adding) {
         _sized = true;
     }
     if (_fileBytes > 0 && _fileBytes + adding > kMaxFileBytes) {
+        _out.close();
         std::filesystem::rename(_file, _file.string() + ".1", ec);
         _fileBytes = 0;
     }
@@ -24,11 +25,16 @@ void EventJournal::Append(const std::string& line) {
     _lines.push_back(line);
     Engine::KeepRecent(_lines);
     MoveAsideWhenFull(line.size() + 1);
-    std::ofstream out(_file, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    if (out) _fileBytes += line.size() + 1;
-    if (out || _failed) return;
+    if (!_out.is_open()) {
+        _out.clear();
+        _out.open(_file, std::ios::app | std::ios::binary);
+    }
+    _out << line << '\n';
+    _out.flush();  // each line is on disk as it comes
+    const bool written = _out.good();
+    if (written) _fileBytes += line.size() + 1;
+    if (!written) _out.close();  // tried again with the next line
+    if (written || _failed) return;
     _failed = true;
     Engine::Log::Error("Cannot append to {0}; events are kept in memory only.", _file.string());
 }

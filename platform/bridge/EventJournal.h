@@ -5,6 +5,7 @@
 // before) and a new one starts, as the log does.
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ private:
     void MoveAsideWhenFull(size_t adding);
 
     std::filesystem::path _file;
+    std::ofstream _out;  // open from the first line on: a vibration on every swallow opened it anew
     std::vector<std::string> _lines;
     bool _failed = false;
     bool _sized = false;  // _fileBytes holds the size of the file

@@ -93,12 +93,14 @@ struct PhysicsBody {
     std::unique_ptr<Motion> motion;
 
     uint64_t stamp = 0;  // the transform's change stamp when last pushed or written back
+    uint64_t owners = 0;  // Static and Trigger: the world's ownership count when its owner was last found
     glm::vec3 scale{1.f};
     int layer = -1;  // the layer its filter was made for
     bool inWorld = false;
     bool queued = false;       // waits in the world's queue
     bool touched = false;      // waits to be brought up to date
     bool needsBuild = true;    // shape (and for a new body, the Bullet object) to be made
+    bool rescaled = false;     // Rigid: a collider was only scaled; its shape may be remade alone
     bool needsFilter = false;  // filter group and mask, or the kind of pairs it may have, changed
     bool needsReAdd = false;   // turned kinematic or dynamic: Bullet sorts bodies when they are added
     bool inAwakeList = false;  // kinematic and watched until it sleeps

@@ -166,6 +166,11 @@ bool Near(const glm::quat& a, const glm::quat& b) {
     return std::abs(glm::dot(a, b)) > 1 - 1e-6f;
 }
 
+// A body's only shape placed here stands alone, without a compound around it.
+bool AtCentre(const glm::vec3& at, const glm::quat& rotation) {
+    return glm::dot(at, at) < 1e-12f && Near(rotation, glm::quat(1, 0, 0, 0));
+}
+
 // Whether a body already stands at the pose, to within what single precision keeps of a round trip
 // through the transforms (a few units in the last place, so more far from the origin).
 bool Unmoved(const btRigidBody& r, const btTransform& pose) {
@@ -220,9 +225,12 @@ public:
         auto it = _hulls.find(key);
         if (it != _hulls.end())
             if (auto alive = it->second.lock()) return alive;
-        auto hull = std::make_shared<btConvexHullShape>();
-        for (const btVector3& p : corners) hull->addPoint(p * ToBt(scale), false);
-        hull->recalcLocalAabb();
+        _scaled.clear();
+        for (const btVector3& p : corners) _scaled.push_back(p * ToBt(scale));
+        // Made from all its points at once: adding them one by one grows the array each time.
+        auto hull = std::make_shared<btConvexHullShape>(_scaled.empty() ? nullptr : _scaled[0].m_floats,
+                                                        static_cast<int>(_scaled.size()),
+                                                        static_cast<int>(sizeof(btVector3)));
         // The margin of a hull lies outside its points: keep it small so objects rest on the mesh.
         hull->setMargin(0.01f);
         _hulls[key] = hull;
@@ -239,6 +247,7 @@ private:
     using Key = std::tuple<const std::vector<btVector3>*, uint32_t, uint32_t, uint32_t>;
     std::map<Key, std::weak_ptr<btCollisionShape>> _hulls;
     size_t _sweepAt = 1024;
+    std::vector<btVector3> _scaled;
 };
 
 // A Bullet shape for a collider at the given scale; `offset` is the collider's centre in its object's
@@ -804,6 +813,7 @@ void PhysicsWorld::Build(PhysicsBody& b) {
         BuildCollider(b);
     }
     b.needsBuild = false;
+    b.rescaled = false;
 }
 
 void PhysicsWorld::BuildCollider(PhysicsBody& b) {
@@ -934,8 +944,8 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
     }
 
     btCollisionShape* root = &_impl->empty;
-    const bool alone = shapes.size() == 1 && placements[0].getOrigin().length2() < 1e-12f &&
-                       Near(ToGlm(placements[0].getRotation()), glm::quat(1, 0, 0, 0));
+    const bool alone = shapes.size() == 1 && AtCentre(ToGlm(placements[0].getOrigin()),
+                                                      ToGlm(placements[0].getRotation()));
     if (alone) {
         root = shapes[0].get();
     } else if (!shapes.empty()) {
@@ -1134,12 +1144,17 @@ void PhysicsWorld::Sync(PhysicsBody& b) {
         CheckParts(b);
     } else if (t.changeStamp() != b.stamp) {
         if (!Near(t.lossyScale(), b.scale, 1e-6f)) b.needsBuild = true;
-        if (ResolveOwner(*b.collider) != b.collider->attachedRigidbody()) {
-            Rehome(*b.collider);  // moved under another body; this one is gone now
-            return;
+        // As with a body's parts: only a new parent or a body coming or going gives it another owner.
+        if (b.owners != Owners()) {
+            if (ResolveOwner(*b.collider) != b.collider->attachedRigidbody()) {
+                Rehome(*b.collider);  // moved under another body; this one is gone now
+                return;
+            }
+            b.owners = Owners();
         }
     }
     if (b.dead) return;
+    if (b.rescaled && !b.needsBuild && !Rescale(b)) b.needsBuild = true;
     if (b.needsBuild) {
         Build(b);
         return;
@@ -1203,10 +1218,33 @@ void PhysicsWorld::CheckParts(PhysicsBody& b) {
         part.stamp = CleanStamp(ct);
         const glm::vec3 pos = bodyInv * (ct.position() - bodyPos);
         const glm::quat rot = glm::normalize(bodyInv * ct.rotation());
-        if (!Near(pos, part.position, 1e-5f) || !Near(rot, part.rotation) ||
-            !Near(ct.lossyScale(), part.scale, 1e-6f))
+        if (!Near(pos, part.position, 1e-5f) || !Near(rot, part.rotation))
             b.needsBuild = true;
+        else if (!Near(ct.lossyScale(), part.scale, 1e-6f))
+            b.rescaled = true;
     }
+}
+
+// A body of one collider at its centre whose scale alone changed (a collection tweened smaller as it
+// flies): the shape is remade and swapped in, without the walk over the colliders and the watch lists
+// that a rebuild does. False when it takes a rebuild.
+bool PhysicsWorld::Rescale(PhysicsBody& b) {
+    b.rescaled = false;
+    if (b.parts.size() != 1 || !b.parts[0].collider || !b.object) return false;
+    PhysicsBody::Part& part = b.parts[0];
+    const Transform& ct = part.collider->transform();
+    const glm::vec3 scale = ct.lossyScale();
+    glm::vec3 offset;
+    auto shape = MakeShape(part.collider->shape(), scale, offset, _impl->corners, _impl->hulls);
+    if (!shape || !AtCentre(part.position + part.rotation * offset, part.rotation))
+        return false;  // off the centre: a compound
+    btCollisionShape* root = shape.get();
+    std::vector<std::shared_ptr<btCollisionShape>> one{std::move(shape)};
+    if (!SwapShape(b, root, one)) return false;
+    part.scale = scale;
+    ApplySettings(b);  // the inertia follows the shape
+    _impl->world.updateSingleAabb(b.object.get());
+    return true;
 }
 
 void PhysicsWorld::RefreshFilter(PhysicsBody& b) {

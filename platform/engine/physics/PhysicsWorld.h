@@ -132,6 +132,7 @@ private:
     void Watch(PhysicsBody& b, const Transform& t);
     void Unwatch(PhysicsBody& b);
     void CheckParts(PhysicsBody& b);
+    bool Rescale(PhysicsBody& b);
     void RefreshFilter(PhysicsBody& b);
     void Teleport(PhysicsBody& b);
     void WriteBack();
