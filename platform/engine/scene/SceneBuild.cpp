@@ -255,7 +255,8 @@ GameObject* SceneBuild::BuildNode(const Work& w, int depth) {
     return go;
 }
 
-bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance) {
+bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance,
+                              bool isOverride) {
     // One walk over the node's keys finds the values of its own keys and any unknown key.
     enum Own { kName, kTag, kLayer, kActive, kPosition, kRotation, kScale, kOwnCount };
     static constexpr std::string_view kOwn[] = {"name",     "tag",      "layer", "active",
@@ -264,6 +265,8 @@ bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx
     const Json* own[kOwnCount] = {};
     bool hasComponents = false;
     for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
+        // An override names its target and changes its components besides.
+        if (isOverride && (key == "path" || key == "components")) continue;
         const auto at = std::find(std::begin(kOwn), std::end(kOwn), key);
         if (at != std::end(kOwn)) {
             const Json*& slot = own[at - std::begin(kOwn)];
@@ -323,55 +326,87 @@ bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx
     return true;
 }
 
+const SceneBuild::Recipe* SceneBuild::RecipeOf(const Json& entry, LoadContext& ctx) {
+    if (auto it = _recipes.find(&entry); it != _recipes.end()) return &it->second;
+    const Json* type = entry.is_object() ? Member(entry, "type") : nullptr;
+    if (!type || !type->is_string()) return Fail(ctx, "a component needs a \"type\""), nullptr;
+    Recipe r;
+    r.typeName = &type->get_ref<const std::string&>();
+    const std::string& typeName = *r.typeName;
+    r.type = ComponentRegistry::Find(typeName);
+    if (!r.type) return Fail(ctx, "unknown component type '" + typeName + "'"), nullptr;
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "type") continue;
+        if (key == "enabled") {
+            if (!it->is_boolean()) return Fail(ctx, typeName + ".enabled: expected true or false"), nullptr;
+            r.steps.push_back({nullptr, nullptr, &*it, nullptr});
+            continue;
+        }
+        if (key != "fields") return Fail(ctx, typeName + ": unknown key '" + key + "'"), nullptr;
+        if (!it->is_object()) return Fail(ctx, typeName + ".fields: expected an object"), nullptr;
+        for (auto f = it->begin(); f != it->end(); ++f) {
+            const FieldDesc* fd = r.type->FindField(f.key());
+            if (!fd) return Fail(ctx, typeName + "." + f.key() + ": no such field"), nullptr;
+            Recipe::Step step{&f.key(), fd, &f.value(), nullptr};
+            if (fd->parse) {
+                std::string err;
+                step.plain = fd->parse(f.value(), ctx, err);
+                if (!step.plain) return Fail(ctx, typeName + "." + f.key() + ": " + err), nullptr;
+            }
+            r.steps.push_back(std::move(step));
+        }
+    }
+    return &_recipes.emplace(&entry, std::move(r)).first->second;
+}
+
 bool SceneBuild::AddComponents(GameObject& go, const Json& list, LoadContext& ctx, bool mayReuse) {
     if (!list.is_array()) return Fail(ctx, "components: expected a list");
     for (auto& entry : list) {
-        const Json* type = entry.is_object() ? Member(entry, "type") : nullptr;
-        if (!type || !type->is_string()) return Fail(ctx, "a component needs a \"type\"");
-        const std::string& typeName = type->get_ref<const std::string&>();
-        const ComponentType* desc = ComponentRegistry::Find(typeName);
-        if (!desc) return Fail(ctx, "unknown component type '" + typeName + "'");
+        const Recipe* r = RecipeOf(entry, ctx);
+        if (!r) return false;
         Component* c = nullptr;
         if (mayReuse) {
             for (auto& existing : go.components()) {
                 Component& e = *existing;
-                if (std::type_index(typeid(e)) == desc->type) c = &e;
+                if (std::type_index(typeid(e)) == r->type->type) c = &e;
             }
         }
         if (!c) {
-            if (!desc->add) return Fail(ctx, "component type '" + typeName + "' cannot be added (abstract)");
-            c = desc->add(go);
+            if (!r->type->add)
+                return Fail(ctx, "component type '" + *r->typeName + "' cannot be added (abstract)");
+            c = r->type->add(go);
         }
-        for (auto it = entry.begin(); it != entry.end(); ++it) {
-            const std::string& key = it.key();
-            if (key == "type") continue;
-            if (key == "enabled") {
-                if (!it->is_boolean()) return Fail(ctx, typeName + ".enabled: expected true or false");
-                c->_enabled = it->get<bool>();
-                continue;
-            }
-            if (key != "fields") return Fail(ctx, typeName + ": unknown key '" + key + "'");
-            if (!it->is_object()) return Fail(ctx, typeName + ".fields: expected an object");
-            for (auto f = it->begin(); f != it->end(); ++f) {
-                const FieldDesc* fd = desc->FindField(f.key());
-                if (!fd) return Fail(ctx, typeName + "." + f.key() + ": no such field");
-                std::string err;
-                const size_t before = _fixups.size();
-                if (!fd->read(*c, f.value(), ctx, err))
-                    return Fail(ctx, typeName + "." + f.key() + ": " + err);
-                // Say which field a reference belongs to if it later resolves to nothing.
-                for (size_t k = before; k < _fixups.size(); ++k) {
-                    auto inner = std::move(_fixups[k]);
-                    std::string where =
-                        ctx.file + ": " + ctx.objectPath + ": " + typeName + "." + f.key() + ": ";
-                    _fixups[k] = [inner = std::move(inner), where](std::string& e) {
-                        if (inner(e)) return true;
-                        e = where + e;
-                        return false;
-                    };
-                }
+        for (const Recipe::Step& step : r->steps) {
+            if (!step.field) {
+                c->_enabled = step.value->get<bool>();
+            } else if (step.plain) {
+                step.field->apply(*c, step.plain.get());
+            } else if (!ReadReferenceField(*c, *r, step, ctx)) {
+                return false;
             }
         }
+    }
+    return true;
+}
+
+// A field that is not a plain value, read for this component: references wait for the end of the build.
+bool SceneBuild::ReadReferenceField(Component& c, const Recipe& r, const Recipe::Step& step,
+                                    LoadContext& ctx) {
+    std::string err;
+    const size_t before = _fixups.size();
+    const std::string& typeName = *r.typeName;
+    if (!step.field->read(c, *step.value, ctx, err))
+        return Fail(ctx, typeName + "." + *step.key + ": " + err);
+    // Say which field a reference belongs to if it later resolves to nothing.
+    for (size_t k = before; k < _fixups.size(); ++k) {
+        auto inner = std::move(_fixups[k]);
+        std::string where = ctx.file + ": " + ctx.objectPath + ": " + typeName + "." + *step.key + ": ";
+        _fixups[k] = [inner = std::move(inner), where](std::string& e) {
+            if (inner(e)) return true;
+            e = where + e;
+            return false;
+        };
     }
     return true;
 }
@@ -388,10 +423,7 @@ bool SceneBuild::ApplyOverrides(GameObject& root, const Json& list, LoadContext&
         LoadContext octx = ctx;
         octx.self = &target;
         octx.objectPath = ctx.objectPath + (p == "." ? "" : "/" + p);
-        Json own = Json::object();
-        for (auto it = ov.begin(); it != ov.end(); ++it)
-            if (it.key() != "path" && it.key() != "components") own[it.key()] = it.value();
-        if (!ApplyOwnKeys(target, own, octx, false)) return false;
+        if (!ApplyOwnKeys(target, ov, octx, false, true)) return false;
         if (const Json* comps = Member(ov, "components"); comps && !AddComponents(target, *comps, octx, true))
             return false;
     }

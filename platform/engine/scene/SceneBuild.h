@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -60,8 +61,24 @@ private:
     GameObject* BuildNode(const Work& w, int depth);
     GameObject* BuildSubtree(const Work& top, int depth);
     void PushChildren(const Work& w, GameObject& go, std::vector<Work>& stack);
-    bool ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance);
+    bool ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance,
+                      bool isOverride = false);
+    // A component entry of the asset, checked once: the entries of a template are the same for every
+    // one of its instances, and so are their plain values, which are read once.
+    struct Recipe {
+        struct Step {
+            const std::string* key;  // the field's name; null: "enabled"
+            const FieldDesc* field;  // null: "enabled"
+            const Json* value;
+            std::shared_ptr<const void> plain;  // the value read, for a plain field
+        };
+        const ComponentType* type = nullptr;
+        const std::string* typeName = nullptr;
+        std::vector<Step> steps;  // in the order of the entry
+    };
+    const Recipe* RecipeOf(const Json& entry, LoadContext& ctx);
     bool AddComponents(GameObject& go, const Json& list, LoadContext& ctx, bool mayReuse);
+    bool ReadReferenceField(Component& c, const Recipe& r, const Recipe::Step& step, LoadContext& ctx);
     bool ApplyOverrides(GameObject& root, const Json& list, LoadContext& ctx);
     int64_t Count(const Json& node, std::map<std::string, int64_t, std::less<>>& counted);
     int64_t CountTemplate(const std::string& path, std::map<std::string, int64_t, std::less<>>& counted);
@@ -74,6 +91,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<std::function<bool(std::string&)>> _fixups;
     std::vector<std::shared_ptr<const Json>> _templates;  // kept alive while building
+    std::unordered_map<const Json*, Recipe> _recipes;     // by entry: the files are alive while building
     std::vector<std::string> _chain;                      // the templates being built, outermost first
     std::string _error;
     int _built = 0, _total = 0;
