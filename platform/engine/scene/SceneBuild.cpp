@@ -327,7 +327,11 @@ bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx
 }
 
 const SceneBuild::Recipe* SceneBuild::RecipeOf(const Json& entry, LoadContext& ctx) {
-    if (auto it = _recipes.find(&entry); it != _recipes.end()) return &it->second;
+    // The entries of a template come back with each of its instances; those of the asset being built
+    // come once (an instance's overrides, say), and are read as they are.
+    const bool recurs = !_chain.empty();
+    if (recurs)
+        if (auto it = _recipes.find(&entry); it != _recipes.end()) return &it->second;
     const Json* type = entry.is_object() ? Member(entry, "type") : nullptr;
     if (!type || !type->is_string()) return Fail(ctx, "a component needs a \"type\""), nullptr;
     Recipe r;
@@ -349,13 +353,17 @@ const SceneBuild::Recipe* SceneBuild::RecipeOf(const Json& entry, LoadContext& c
             const FieldDesc* fd = r.type->FindField(f.key());
             if (!fd) return Fail(ctx, typeName + "." + f.key() + ": no such field"), nullptr;
             Recipe::Step step{&f.key(), fd, &f.value(), nullptr};
-            if (fd->parse) {
+            if (recurs && fd->parse) {
                 std::string err;
                 step.plain = fd->parse(f.value(), ctx, err);
                 if (!step.plain) return Fail(ctx, typeName + "." + f.key() + ": " + err), nullptr;
             }
             r.steps.push_back(std::move(step));
         }
+    }
+    if (!recurs) {
+        _once = std::move(r);
+        return &_once;
     }
     return &_recipes.emplace(&entry, std::move(r)).first->second;
 }
@@ -382,7 +390,7 @@ bool SceneBuild::AddComponents(GameObject& go, const Json& list, LoadContext& ct
                 c->_enabled = step.value->get<bool>();
             } else if (step.plain) {
                 step.field->apply(*c, step.plain.get());
-            } else if (!ReadReferenceField(*c, *r, step, ctx)) {
+            } else if (!ReadFieldOf(*c, *r, step, ctx)) {
                 return false;
             }
         }
@@ -390,9 +398,8 @@ bool SceneBuild::AddComponents(GameObject& go, const Json& list, LoadContext& ct
     return true;
 }
 
-// A field that is not a plain value, read for this component: references wait for the end of the build.
-bool SceneBuild::ReadReferenceField(Component& c, const Recipe& r, const Recipe::Step& step,
-                                    LoadContext& ctx) {
+// A field read from the asset for this one component; references wait for the end of the build.
+bool SceneBuild::ReadFieldOf(Component& c, const Recipe& r, const Recipe::Step& step, LoadContext& ctx) {
     std::string err;
     const size_t before = _fixups.size();
     const std::string& typeName = *r.typeName;

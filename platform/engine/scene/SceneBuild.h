@@ -64,7 +64,7 @@ private:
     bool ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance,
                       bool isOverride = false);
     // A component entry of the asset, checked once: the entries of a template are the same for every
-    // one of its instances, and so are their plain values, which are read once.
+    // one of its instances, and so are their plain values, which are read once for all of them.
     struct Recipe {
         struct Step {
             const std::string* key;  // the field's name; null: "enabled"
@@ -78,7 +78,7 @@ private:
     };
     const Recipe* RecipeOf(const Json& entry, LoadContext& ctx);
     bool AddComponents(GameObject& go, const Json& list, LoadContext& ctx, bool mayReuse);
-    bool ReadReferenceField(Component& c, const Recipe& r, const Recipe::Step& step, LoadContext& ctx);
+    bool ReadFieldOf(Component& c, const Recipe& r, const Recipe::Step& step, LoadContext& ctx);
     bool ApplyOverrides(GameObject& root, const Json& list, LoadContext& ctx);
     int64_t Count(const Json& node, std::map<std::string, int64_t, std::less<>>& counted);
     int64_t CountTemplate(const std::string& path, std::map<std::string, int64_t, std::less<>>& counted);
@@ -92,6 +92,7 @@ private:
     std::vector<std::function<bool(std::string&)>> _fixups;
     std::vector<std::shared_ptr<const Json>> _templates;  // kept alive while building
     std::unordered_map<const Json*, Recipe> _recipes;     // by entry: the files are alive while building
+    Recipe _once;                                         // of an entry that comes once
     std::vector<std::string> _chain;                      // the templates being built, outermost first
     std::string _error;
     int _built = 0, _total = 0;
