@@ -257,6 +257,25 @@ GameObject* SceneBuild::BuildNode(const Work& w, int depth) {
 
 bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance,
                               bool isOverride) {
+    // A template's nodes come back with each of its instances: their keys are read once.
+    if (!_chain.empty()) {
+        auto it = _ownKeys.find(&node);
+        if (it == _ownKeys.end()) {
+            OwnKeys keys;
+            if (!ReadOwnKeys(node, ctx, isInstance, isOverride, keys)) return false;
+            it = _ownKeys.emplace(&node, std::move(keys)).first;
+        }
+        it->second.ApplyTo(go);
+        return true;
+    }
+    OwnKeys keys;
+    if (!ReadOwnKeys(node, ctx, isInstance, isOverride, keys)) return false;
+    keys.ApplyTo(go);
+    return true;
+}
+
+bool SceneBuild::ReadOwnKeys(const Json& node, LoadContext& ctx, bool isInstance, bool isOverride,
+                             OwnKeys& out) {
     // One walk over the node's keys finds the values of its own keys and any unknown key.
     enum Own { kName, kTag, kLayer, kActive, kPosition, kRotation, kScale, kOwnCount };
     static constexpr std::string_view kOwn[] = {"name",     "tag",      "layer", "active",
@@ -281,11 +300,11 @@ bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx
     std::string err;
     if (const Json* v = own[kName]) {
         if (!v->is_string()) return Fail(ctx, "name: expected a text");
-        go._name = v->get<std::string>();
+        out.name = v->get<std::string>();
     }
     if (const Json* v = own[kTag]) {
         if (!v->is_string()) return Fail(ctx, "tag: expected a text");
-        go._tag = v->get<std::string>();
+        out.tag = v->get<std::string>();
     }
     if (const Json* v = own[kLayer]) {
         int64_t layer = -1;
@@ -294,36 +313,46 @@ bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx
         else if (v->is_number_integer() && !detail::ReadWhole(*v, layer, 0, 31, err))
             layer = -1;
         if (layer < 0 || layer > 31) return Fail(ctx, "layer: unknown layer " + detail::Describe(*v));
-        go._layer = static_cast<int>(layer);
+        out.layer = static_cast<int>(layer);
     }
     if (const Json* v = own[kActive]) {
         if (!v->is_boolean()) return Fail(ctx, "active: expected true or false");
-        go._activeSelf = v->get<bool>();
+        out.active = v->get<bool>();
     }
-    Transform& t = go.transform();
     if (const Json* v = own[kPosition]) {
         glm::vec3 p;
         if (!ReadField(*v, p, ctx, err)) return Fail(ctx, "position: " + err);
-        t._localPosition = p;
+        out.position = p;
     }
     if (const Json* v = own[kRotation]) {
         glm::quat q;
         if (!ReadField(*v, q, ctx, err)) return Fail(ctx, "rotation: " + err);
-        t._localRotation = q;
+        out.rotation = q;
     }
     if (const Json* v = own[kScale]) {
-        glm::vec3 s;
+        glm::vec3 sc;
         if (v->is_number()) {
             float uniform = 1;
             if (!detail::ReadFloat(*v, uniform, err)) return Fail(ctx, "scale: " + err);
-            s = glm::vec3(uniform);
-        } else if (!ReadField(*v, s, ctx, err)) {
+            sc = glm::vec3(uniform);
+        } else if (!ReadField(*v, sc, ctx, err)) {
             return Fail(ctx, "scale: " + err);
         }
-        t._localScale = s;
+        out.scale = sc;
     }
-    t._dirty = true;
     return true;
+}
+
+void SceneBuild::OwnKeys::ApplyTo(GameObject& go) const {
+    if (name) go._name = *name;
+    if (tag) go._tag = *tag;
+    if (layer) go._layer = *layer;
+    if (active) go._activeSelf = *active;
+    Transform& t = go.transform();
+    if (position) t._localPosition = *position;
+    if (rotation) t._localRotation = *rotation;
+    if (scale) t._localScale = *scale;
+    t._dirty = true;
 }
 
 const SceneBuild::Recipe* SceneBuild::RecipeOf(const Json& entry, LoadContext& ctx) {

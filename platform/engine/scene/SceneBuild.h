@@ -17,10 +17,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -61,8 +64,18 @@ private:
     GameObject* BuildNode(const Work& w, int depth);
     GameObject* BuildSubtree(const Work& top, int depth);
     void PushChildren(const Work& w, GameObject& go, std::vector<Work>& stack);
+    // An object's own keys (name, tag, layer, active, position, rotation, scale), as read.
+    struct OwnKeys {
+        std::optional<std::string> name, tag;
+        std::optional<int> layer;
+        std::optional<bool> active;
+        std::optional<glm::vec3> position, scale;
+        std::optional<glm::quat> rotation;
+        void ApplyTo(GameObject& go) const;
+    };
     bool ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance,
                       bool isOverride = false);
+    bool ReadOwnKeys(const Json& node, LoadContext& ctx, bool isInstance, bool isOverride, OwnKeys& out);
     // A component entry of the asset, checked once: the entries of a template are the same for every
     // one of its instances, and so are their plain values, which are read once for all of them.
     struct Recipe {
@@ -93,6 +106,7 @@ private:
     std::vector<std::shared_ptr<const Json>> _templates;  // kept alive while building
     std::unordered_map<const Json*, Recipe> _recipes;     // by entry: the files are alive while building
     Recipe _once;                                         // of an entry that comes once
+    std::unordered_map<const Json*, OwnKeys> _ownKeys;    // of a template's nodes
     std::vector<std::string> _chain;                      // the templates being built, outermost first
     std::string _error;
     int _built = 0, _total = 0;
