@@ -92,7 +92,7 @@ struct PhysicsBody {
     std::vector<std::shared_ptr<btCollisionShape>> shapes;  // every shape it holds, the root shape last
     std::unique_ptr<Motion> motion;
 
-    uint64_t stamp = 0;  // the transform's change stamp when last pushed or written back
+    uint64_t stamp = 0;   // the transform's change stamp when last pushed or written back
     uint64_t owners = 0;  // Static and Trigger: the world's ownership count when its owner was last found
     glm::vec3 scale{1.f};
     int layer = -1;  // the layer its filter was made for
@@ -103,6 +103,7 @@ struct PhysicsBody {
     bool rescaled = false;     // Rigid: a collider was only scaled; its shape may be remade alone
     bool needsFilter = false;  // filter group and mask, or the kind of pairs it may have, changed
     bool needsReAdd = false;   // turned kinematic or dynamic: Bullet sorts bodies when they are added
+    bool addedMoving = false;  // Rigid: among Bullet's moving bodies since it was added (not static)
     bool inAwakeList = false;  // kinematic and watched until it sleeps
     bool movedThisStep = false;
     float still = 0;    // seconds a kinematic body has not moved

@@ -944,8 +944,8 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
     }
 
     btCollisionShape* root = &_impl->empty;
-    const bool alone = shapes.size() == 1 && AtCentre(ToGlm(placements[0].getOrigin()),
-                                                      ToGlm(placements[0].getRotation()));
+    const bool alone =
+        shapes.size() == 1 && AtCentre(ToGlm(placements[0].getOrigin()), ToGlm(placements[0].getRotation()));
     if (alone) {
         root = shapes[0].get();
     } else if (!shapes.empty()) {
@@ -1002,6 +1002,7 @@ void PhysicsWorld::AddToBullet(PhysicsBody& b) {
     if (b.kind == Kind::Rigid) {
         btRigidBody* r = b.rigid();
         const int state = r->getActivationState();
+        b.addedMoving = !r->isStaticObject();
         _impl->world.addRigidBody(r, group, mask);
         ApplyGravity(b);                 // adding resets a body's own gravity
         r->forceActivationState(state);  // and puts kinematic bodies to sleep
@@ -1251,9 +1252,17 @@ void PhysicsWorld::RefreshFilter(PhysicsBody& b) {
     b.layer = b.gameObject->layer();
     b.needsFilter = false;
     if (b.needsReAdd && b.inWorld) {
-        _impl->world.removeRigidBody(b.rigid());
-        AddToBullet(b);
-        return;
+        btRigidBody* r = b.rigid();
+        if (b.addedMoving || r->isStaticObject() || r->isKinematicObject() || DynamicsWorld::IsParked(*r)) {
+            _impl->world.removeRigidBody(r);
+            AddToBullet(b);
+            return;
+        }
+        // Kinematic (static to Bullet) turned dynamic, as every collection of a level does when play
+        // starts; the new proxy below makes the pairs a moving body may have.
+        _impl->world.StartMoving(*r);
+        b.addedMoving = true;
+        ApplyGravity(b);
     }
     b.needsReAdd = false;
     btBroadphaseProxy* proxy = b.object->getBroadphaseHandle();
