@@ -568,7 +568,7 @@ PhysicsWorld::Census PhysicsWorld::TakeCensus() const {
 Rigidbody* PhysicsWorld::ResolveOwner(const Collider& c) {
     for (Transform* t = &c.transform(); t; t = t->parent()) {
         for (auto& comp : t->gameObject().components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->_body) return rb;
+            if (auto* rb = detail::CastComponent<Rigidbody>(comp.get()); rb && rb->_body) return rb;
     }
     return nullptr;
 }
