@@ -108,19 +108,23 @@ public:
     // --- services ---
     template <class T>
     T& Service() {
+        const size_t slot = ServiceSlot<T>();
+        if (slot < _bySlot.size() && _bySlot[slot]) return static_cast<T&>(*_bySlot[slot]);
         auto key = std::type_index(typeid(T));
         auto it = _services.find(key);
         if (it != _services.end()) return static_cast<T&>(*it->second);
         auto owned = std::make_unique<T>(*this);
         T& ref = *owned;
-        _serviceOrder.push_back(key);
+        _serviceOrder.emplace_back(key, slot);
         _services.emplace(key, std::move(owned));
+        if (_bySlot.size() <= slot) _bySlot.resize(slot + 1, nullptr);
+        _bySlot[slot] = &ref;
         return ref;
     }
     template <class T>
     T* FindService() {
-        auto it = _services.find(std::type_index(typeid(T)));
-        return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t slot = ServiceSlot<T>();
+        return slot < _bySlot.size() ? static_cast<T*>(_bySlot[slot]) : nullptr;
     }
 
     // --- frame hooks ---
@@ -213,8 +217,17 @@ private:
     std::unique_ptr<InputBackend> _input;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<SceneSystem> _scenes;
+    // A number for each service class, the same in every world: services are looked up many times a
+    // frame, and a look-up by class name compares names.
+    static size_t NextServiceSlot();
+    template <class T>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
     std::map<std::type_index, std::unique_ptr<WorldService>> _services;
-    std::vector<std::type_index> _serviceOrder;
+    std::vector<std::pair<std::type_index, size_t>> _serviceOrder;  // as made, with their slots
+    std::vector<WorldService*> _bySlot;                              // the services, by slot
 };
 
 }  // namespace Engine
