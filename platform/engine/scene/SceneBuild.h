@@ -3,7 +3,9 @@
 // awake and nothing is visible until the whole asset has been built and its references resolved, so a
 // broken asset leaves the world as it was. A template that includes itself, directly or through others,
 // fails before anything is built, with the chain of templates in the error; so does an asset that would
-// build more than 200 000 objects. Objects nest at most 128 levels deep, templates 16.
+// build more than 200 000 objects. Objects nest at most 128 levels deep, templates 16. Within one build a
+// template's keys, component entries and plain field values are read once for all its instances (a
+// level has thousands of instances of a few templates); references are resolved for each instance.
 //
 // File format (JSON):
 //   { "objects": [ node, ... ] }                      a scene; a template has exactly one node
