@@ -106,6 +106,14 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
 
 void DynamicsWorld::StartMoving(btRigidBody& body) {
     _kinematic.Remove(&body);
+    // Last among the objects, where taking it out and adding it anew would leave it: Bullet solves its
+    // objects in this order, and a level's collections all turn dynamic at once.
+    const int at = body.getWorldArrayIndex(), last = m_collisionObjects.size() - 1;
+    if (at >= 0 && at < last) {
+        m_collisionObjects.swap(at, last);
+        m_collisionObjects[at]->setWorldArrayIndex(at);
+        body.setWorldArrayIndex(last);
+    }
     m_nonStaticRigidBodies.push_back(&body);
 }
 
