@@ -108,14 +108,22 @@ public:
     // --- services ---
     template <class T>
     T& Service() {
+        // Asked for many times a frame (the screen's size, the physics), and a look-up by type compares
+        // type names: the last answer is kept per type, for the world it came from. While the world
+        // shuts down its services go one by one, so nothing is kept.
+        static constinit Known known{};
+        if (known.world == _serial && !_shuttingDown) return *static_cast<T*>(known.service);
         auto key = std::type_index(typeid(T));
         auto it = _services.find(key);
-        if (it != _services.end()) return static_cast<T&>(*it->second);
-        auto owned = std::make_unique<T>(*this);
-        T& ref = *owned;
-        _serviceOrder.push_back(key);
-        _services.emplace(key, std::move(owned));
-        return ref;
+        T* found = it != _services.end() ? static_cast<T*>(it->second.get()) : nullptr;
+        if (!found) {
+            auto owned = std::make_unique<T>(*this);
+            found = owned.get();
+            _serviceOrder.push_back(key);
+            _services.emplace(key, std::move(owned));
+        }
+        if (!_shuttingDown) known = {_serial, found};
+        return *found;
     }
     template <class T>
     T* FindService() {
@@ -213,6 +221,10 @@ private:
     std::unique_ptr<InputBackend> _input;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<SceneSystem> _scenes;
+    struct Known {
+        uint64_t world = 0;  // serial of the world the service belongs to; serials start at 1
+        WorldService* service = nullptr;
+    };
     std::map<std::type_index, std::unique_ptr<WorldService>> _services;
     std::vector<std::type_index> _serviceOrder;
 };

@@ -148,9 +148,19 @@ void Transform::SetRotation(const glm::quat& q) {
     }
 }
 
+// One change, not two: whatever hangs below and whoever watches is told once.
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
-    SetRotation(q);
-    SetPosition(p);
+    glm::vec3 local = p;
+    glm::quat turn = q;
+    if (Transform* par = parent()) {
+        turn = glm::inverse(par->rotation()) * q;
+        local = glm::vec3(par->worldToLocalMatrix() * glm::vec4(p, 1.f));
+    }
+    turn = glm::normalize(turn);
+    if (local == _localPosition && turn == _localRotation) return;
+    _localPosition = local;
+    _localRotation = turn;
+    Invalidate();
 }
 
 glm::vec3 Transform::eulerAngles() const {

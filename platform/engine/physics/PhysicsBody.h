@@ -77,6 +77,8 @@ struct PhysicsBody {
         glm::quat rotation;
         glm::vec3 scale;  // the collider's lossy scale
         uint64_t owners;  // the world's ownership count when the body was last found to own it
+        // A hull's corners, found once for the part: its collider's shape changing rebuilds the body.
+        const std::vector<btVector3>* corners = nullptr;
     };
 
     Kind kind = Kind::Static;
@@ -92,7 +94,7 @@ struct PhysicsBody {
     std::vector<std::shared_ptr<btCollisionShape>> shapes;  // every shape it holds, the root shape last
     std::unique_ptr<Motion> motion;
 
-    uint64_t stamp = 0;  // the transform's change stamp when last pushed or written back
+    uint64_t stamp = 0;   // the transform's change stamp when last pushed or written back
     uint64_t owners = 0;  // Static and Trigger: the world's ownership count when its owner was last found
     glm::vec3 scale{1.f};
     int layer = -1;  // the layer its filter was made for

@@ -251,9 +251,12 @@ private:
 };
 
 // A Bullet shape for a collider at the given scale; `offset` is the collider's centre in its object's
-// axes, scaled. Null for a shape that cannot be made (a hull without points).
+// axes, scaled. Null for a shape that cannot be made (a hull without points). `known`, when given, keeps
+// the corners of the collider's hull for the next call: finding them by the points compares every point,
+// and a body whose scale is tweened asks every step.
 std::shared_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::vec3& scale, glm::vec3& offset,
-                                            HullCorners& corners, SharedHulls& hulls) {
+                                            HullCorners& corners, SharedHulls& hulls,
+                                            const std::vector<btVector3>** known = nullptr) {
     const glm::vec3 a = glm::abs(scale);
     constexpr float kTiny = 1e-4f;  // metres; Bullet misbehaves with degenerate shapes
     offset = s.center * scale;
@@ -278,19 +281,24 @@ std::shared_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::v
         }
         case ColliderShape::Kind::ConvexHull:
             if (!s.points || s.points->empty()) return nullptr;
-            return hulls.Of(corners.Of(*s.points), scale);
+            if (!known) return hulls.Of(corners.Of(*s.points), scale);
+            if (!*known) *known = &corners.Of(*s.points);
+            return hulls.Of(**known, scale);
     }
     return nullptr;
 }
 
 // Receivers of a trigger event about `self`: its own object's components, then those of the object
-// of its rigid body when that is another object.
-void CollectReceivers(Collider& self, std::vector<Ref<Component>>& out) {
+// of its rigid body when that is another object; of them, those whose class handles the event.
+void CollectReceivers(Collider& self, Component::Callback callback, std::vector<Ref<Component>>& out) {
     out.clear();
-    for (auto& c : self.gameObject().components()) out.emplace_back(c.get());
+    auto add = [&](const GameObject& go) {
+        for (auto& c : go.components())
+            if (c->Overrides(callback)) out.emplace_back(c.get());
+    };
+    add(self.gameObject());
     Rigidbody* rb = self.attachedRigidbody();
-    if (rb && &rb->gameObject() != &self.gameObject())
-        for (auto& c : rb->gameObject().components()) out.emplace_back(c.get());
+    if (rb && &rb->gameObject() != &self.gameObject()) add(rb->gameObject());
 }
 
 }  // namespace
@@ -568,7 +576,7 @@ PhysicsWorld::Census PhysicsWorld::TakeCensus() const {
 Rigidbody* PhysicsWorld::ResolveOwner(const Collider& c) {
     for (Transform* t = &c.transform(); t; t = t->parent()) {
         for (auto& comp : t->gameObject().components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->_body) return rb;
+            if (auto* rb = detail::CastComponent<Rigidbody>(comp.get()); rb && rb->_body) return rb;
     }
     return nullptr;
 }
@@ -935,7 +943,7 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
                                ct.lossyScale(),
                                Owners()};
         glm::vec3 offset;
-        auto shape = MakeShape(c->shape(), part.scale, offset, _impl->corners, _impl->hulls);
+        auto shape = MakeShape(c->shape(), part.scale, offset, _impl->corners, _impl->hulls, &part.corners);
         if (!shape) continue;
         placements.emplace_back(ToBt(part.rotation), ToBt(part.position + part.rotation * offset));
         shapes.push_back(std::move(shape));
@@ -944,8 +952,8 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
     }
 
     btCollisionShape* root = &_impl->empty;
-    const bool alone = shapes.size() == 1 && AtCentre(ToGlm(placements[0].getOrigin()),
-                                                      ToGlm(placements[0].getRotation()));
+    const bool alone =
+        shapes.size() == 1 && AtCentre(ToGlm(placements[0].getOrigin()), ToGlm(placements[0].getRotation()));
     if (alone) {
         root = shapes[0].get();
     } else if (!shapes.empty()) {
@@ -1235,7 +1243,8 @@ bool PhysicsWorld::Rescale(PhysicsBody& b) {
     const Transform& ct = part.collider->transform();
     const glm::vec3 scale = ct.lossyScale();
     glm::vec3 offset;
-    auto shape = MakeShape(part.collider->shape(), scale, offset, _impl->corners, _impl->hulls);
+    auto shape =
+        MakeShape(part.collider->shape(), scale, offset, _impl->corners, _impl->hulls, &part.corners);
     if (!shape || !AtCentre(part.position + part.rotation * offset, part.rotation))
         return false;  // off the centre: a compound
     btCollisionShape* root = shape.get();
@@ -1413,7 +1422,9 @@ void PhysicsWorld::Deliver(const std::vector<TriggerEvent>& events) {
             Collider* self = side == 0 ? e.a.Get() : e.b.Get();
             Collider* other = side == 0 ? e.b.Get() : e.a.Get();
             if (!self || !other) break;
-            CollectReceivers(*self, receivers);
+            static constexpr Component::Callback kHeard[] = {
+                Component::kTriggerEnter, Component::kTriggerStay, Component::kTriggerExit};
+            CollectReceivers(*self, kHeard[e.type], receivers);
             const Ref<Collider>& otherRef = side == 0 ? e.b : e.a;
             for (auto& ref : receivers) {
                 Component* c = ref.Get();
