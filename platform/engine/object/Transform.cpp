@@ -70,8 +70,12 @@ void Transform::TakeWatchedChanges(std::vector<Ref<Transform>>& out) {
 
 void Transform::Recompute() const {
     if (!_dirty) return;
-    glm::mat4 local = glm::translate(glm::mat4(1.f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.f), _localScale);
+    // Translation × rotation × scale, made at once: the rotation's columns scaled, the position last.
+    glm::mat4 local = glm::mat4_cast(_localRotation);
+    local[0] *= _localScale.x;
+    local[1] *= _localScale.y;
+    local[2] *= _localScale.z;
+    local[3] = glm::vec4(_localPosition, 1.f);
     if (Transform* p = parent()) {
         _world = p->localToWorldMatrix() * local;
         _worldRotation = p->rotation() * _localRotation;
