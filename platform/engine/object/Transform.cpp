@@ -84,6 +84,7 @@ void Transform::Recompute() const {
         _worldRotation = _localRotation;
     }
     _dirty = false;
+    _inverseStale = true;
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
@@ -92,7 +93,13 @@ const glm::mat4& Transform::localToWorldMatrix() const {
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    // Kept until the placement changes: every child placed in world terms asks for its parent's.
+    Recompute();
+    if (_inverseStale) {
+        _worldInverse = glm::inverse(_world);
+        _inverseStale = false;
+    }
+    return _worldInverse;
 }
 
 // ===================================================================================================

@@ -385,6 +385,8 @@ struct PhysicsWorld::Impl {
     std::vector<PhysicsBody*> awakeKinematic;               // kinematic bodies Bullet is not putting to sleep
     std::vector<PhysicsBody*> triggers;                     // in order of creation
     std::vector<TriggerPair> pairs;                         // trigger contacts of the last step, by key
+    std::vector<TriggerPair> nowPairs;                      // scratch: the contacts of the step being taken
+    std::vector<TriggerEvent> events;                       // scratch: the events of the step being taken
     btAlignedObjectArray<btPersistentManifold*> manifolds;  // scratch
     // Which bodies follow which transforms; only bodies whose transforms changed are visited.
     std::unordered_map<const Transform*, std::vector<PhysicsBody*>> watchers;
@@ -1347,7 +1349,8 @@ void PhysicsWorld::SettleKinematic(float seconds) {
 // ===================================================================================================
 
 void PhysicsWorld::UpdateTriggers() {
-    std::vector<TriggerPair> now;
+    std::vector<TriggerPair>& now = _impl->nowPairs;  // the last step's storage, reused
+    now.clear();
     auto* worldPairs = _impl->world.getPairCache();
     for (PhysicsBody* t : _impl->triggers) {
         PhysicsBody& trigger = *t;
@@ -1391,7 +1394,8 @@ void PhysicsWorld::UpdateTriggers() {
               now.end());
 
     // Merge the old and the new contacts in key order: old only exits, new only enters, both stay.
-    std::vector<TriggerEvent> events;
+    std::vector<TriggerEvent>& events = _impl->events;
+    events.clear();
     const auto& old = _impl->pairs;
     size_t i = 0, j = 0;
     while (i < old.size() || j < now.size()) {
@@ -1407,8 +1411,9 @@ void PhysicsWorld::UpdateTriggers() {
         }
     }
     // Handlers run on this snapshot; what they disable leaves the new contacts at once.
-    _impl->pairs = std::move(now);
+    _impl->pairs.swap(now);
     Deliver(events);
+    events.clear();  // no handles kept past the step
 }
 
 void PhysicsWorld::Deliver(const std::vector<TriggerEvent>& events) {
