@@ -127,6 +127,10 @@ private:
 
 namespace Engine {
 
+inline Transform& Component::transform() const {
+    return _gameObject->transform();
+}
+
 template <class T>
 T* Component::GetComponent() const {
     return _gameObject->GetComponent<T>();
