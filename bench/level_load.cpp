@@ -4,7 +4,8 @@
 // they bring), against nlohmann-json's parse of the same two scene files from memory. The worst of all
 // frames from the launch scene until play can start is kept too: a headless frame may take 33 ms.
 //
-// The last line is the ratio of the load to the parse.
+// The last line is the ratio of the load to the parse: the median over the loads, each against a parse
+// of the two files timed just before it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +27,7 @@ namespace {
 constexpr const char* kScenes[] = {"GameMain/Scenes/Level/Level10.scene",
                                    "GameMain/Scenes/Level/Level9.scene"};
 constexpr double kFrameBudgetMs = 33;
+constexpr int kLoads = 9;
 
 using Clock = std::chrono::steady_clock;
 
@@ -35,16 +38,22 @@ std::string Text(const char* scene) {
     return ss.str();
 }
 
+// Both scene files parsed from memory, as nlohmann-json alone does it; seconds.
+double ParseBoth(const std::string (&texts)[2]) {
+    const auto start = Clock::now();
+    for (const std::string& text : texts) {
+        auto j = nlohmann::ordered_json::parse(text, nullptr, false);
+        benchmark::DoNotOptimize(j);
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 void BM_ParseScenes(benchmark::State& state) {
     const std::string texts[] = {Text(kScenes[0]), Text(kScenes[1])};
-    for (auto _ : state)
-        for (const std::string& text : texts) {
-            auto j = nlohmann::ordered_json::parse(text, nullptr, false);
-            benchmark::DoNotOptimize(j);
-        }
+    for (auto _ : state) state.SetIterationTime(ParseBoth(texts));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(texts[0].size() + texts[1].size()));
 }
-BENCHMARK(BM_ParseScenes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseScenes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double g_worstFrameMs = 0;
 
@@ -58,9 +67,15 @@ bool Asked() {
     return m && !m->PlayScene().path.empty();
 }
 
+// Each load is paired with a parse taken just before it, so that both see the machine alike: on a
+// shared machine the two figures taken minutes apart can differ by half.
+std::vector<double> g_ratios;
+
 void BM_LoadAndPreload(benchmark::State& state) {
+    const std::string texts[] = {Text(kScenes[0]), Text(kScenes[1])};
     int frames = 0;
     for (auto _ : state) {
+        const double parse = ParseBoth(texts);
         Bench::ShippedLevel game{Bench::ShippedOptions{}};
         double loading = 0;
         frames = 0;
@@ -74,23 +89,28 @@ void BM_LoadAndPreload(benchmark::State& state) {
         }
         if (!BothIn()) return state.SkipWithError("the level and the next did not load");
         state.SetIterationTime(loading);
+        g_ratios.push_back(loading / parse);
     }
     state.counters["frames"] = frames;  // that the load and preload took
     state.counters["worstFrameMs"] = g_worstFrameMs;
 }
-BENCHMARK(BM_LoadAndPreload)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndPreload)->Iterations(kLoads)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Bench::Capture reporter;
     Bench::RunWith(argc, argv, {}, reporter);
-    const double parse = reporter.Min("BM_ParseScenes");
-    const double load = reporter.Min("BM_LoadAndPreload/iterations:5/manual_time");
-    if (parse <= 0 || load <= 0) return 1;
+    const double parse = reporter.Min("BM_ParseScenes/manual_time");
+    const double load =
+        reporter.Min("BM_LoadAndPreload/iterations:" + std::to_string(kLoads) + "/manual_time");
+    if (parse <= 0 || load <= 0 || g_ratios.empty()) return 1;
     std::printf(
         "load and preload %.1f ms, parse of both scene files %.1f ms; worst frame %.1f ms (budget %.0f ms)\n",
         load, parse, g_worstFrameMs, kFrameBudgetMs);
-    std::printf("ratio %.2f\n", load / parse);
+    std::sort(g_ratios.begin(), g_ratios.end());
+    std::printf("each load against the parse just before it: %.2f to %.2f\n", g_ratios.front(),
+                g_ratios.back());
+    std::printf("ratio %.2f\n", g_ratios[g_ratios.size() / 2]);  // the median pair
     return 0;
 }

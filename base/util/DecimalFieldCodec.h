@@ -22,6 +22,7 @@ struct FieldCodec;
 
 template <>
 struct FieldCodec<KivGF::Decimal, void> {
+    static constexpr bool kShareable = true;  // a number
     static bool Read(const nlohmann::ordered_json& j, KivGF::Decimal& out, LoadContext& ctx,
                      std::string& err);
 };

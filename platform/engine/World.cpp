@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
@@ -74,7 +75,10 @@ World::~World() {
                 Guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
     _scenes->DestroyAll();
     _routines.reset();
-    for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) _services.erase(*it);
+    for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) {
+        _bySlot[it->second] = nullptr;  // gone for whatever looks it up from now on
+        _services.erase(it->first);
+    }
     _scenes.reset();
     _input.reset();
     if (_ownsDataDir) {
@@ -82,6 +86,11 @@ World::~World() {
         std::filesystem::remove_all(_dataDir, ec);
     }
     g_current = nullptr;
+}
+
+size_t World::NextServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 World& World::Current() {

@@ -108,27 +108,23 @@ public:
     // --- services ---
     template <class T>
     T& Service() {
-        // Asked for many times a frame (the screen's size, the physics), and a look-up by type compares
-        // type names: the last answer is kept per type, for the world it came from. While the world
-        // shuts down its services go one by one, so nothing is kept.
-        static constinit Known known{};
-        if (known.world == _serial && !_shuttingDown) return *static_cast<T*>(known.service);
+        const size_t slot = ServiceSlot<T>();
+        if (slot < _bySlot.size() && _bySlot[slot]) return static_cast<T&>(*_bySlot[slot]);
         auto key = std::type_index(typeid(T));
         auto it = _services.find(key);
-        T* found = it != _services.end() ? static_cast<T*>(it->second.get()) : nullptr;
-        if (!found) {
-            auto owned = std::make_unique<T>(*this);
-            found = owned.get();
-            _serviceOrder.push_back(key);
-            _services.emplace(key, std::move(owned));
-        }
-        if (!_shuttingDown) known = {_serial, found};
-        return *found;
+        if (it != _services.end()) return static_cast<T&>(*it->second);
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        _serviceOrder.emplace_back(key, slot);
+        _services.emplace(key, std::move(owned));
+        if (_bySlot.size() <= slot) _bySlot.resize(slot + 1, nullptr);
+        _bySlot[slot] = &ref;
+        return ref;
     }
     template <class T>
     T* FindService() {
-        auto it = _services.find(std::type_index(typeid(T)));
-        return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t slot = ServiceSlot<T>();
+        return slot < _bySlot.size() ? static_cast<T*>(_bySlot[slot]) : nullptr;
     }
 
     // --- frame hooks ---
@@ -221,12 +217,17 @@ private:
     std::unique_ptr<InputBackend> _input;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<SceneSystem> _scenes;
-    struct Known {
-        uint64_t world = 0;  // serial of the world the service belongs to; serials start at 1
-        WorldService* service = nullptr;
-    };
+    // A number for each service class, the same in every world: services are looked up many times a
+    // frame, and a look-up by class name compares names.
+    static size_t NextServiceSlot();
+    template <class T>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
     std::map<std::type_index, std::unique_ptr<WorldService>> _services;
-    std::vector<std::type_index> _serviceOrder;
+    std::vector<std::pair<std::type_index, size_t>> _serviceOrder;  // as made, with their slots
+    std::vector<WorldService*> _bySlot;                              // the services, by slot
 };
 
 }  // namespace Engine

@@ -157,6 +157,11 @@ TEST_F(SceneLoad, TemplateInstancesTakeOverridesAndKeepTheirOwnReferences) {
     ASSERT_NE(second, nullptr) << "an instance without a name keeps the template root's";
     EXPECT_NE(second->Find("Extra"), nullptr) << "an instance can add children";
     EXPECT_EQ(second->Find("Body")->localScale(), glm::vec3(0.5f));
+    // The template's entries are read once for both instances: values alike, references each its own.
+    EXPECT_EQ(second->GetComponent<TestProbe>()->target, second->Find("Body"));
+    EXPECT_EQ(second->GetComponent<TestProbe>()->self, &second->gameObject());
+    EXPECT_EQ(second->Find("Body")->GetComponent<TestProbe>()->count, 2) << "the other instance's override";
+    EXPECT_EQ(second->Find("Body")->GetComponent<TestProbe>()->label, "body");
 }
 
 TEST_F(SceneLoad, InactiveObjectsAndDisabledComponentsStayAsleep) {

@@ -104,6 +104,11 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
 // [SECTION] the walks
 // ===================================================================================================
 
+void DynamicsWorld::StartMoving(btRigidBody& body) {
+    _kinematic.Remove(&body);
+    m_nonStaticRigidBodies.push_back(&body);
+}
+
 void DynamicsWorld::addRigidBody(btRigidBody* body) {
     if (body->isKinematicObject()) _kinematic.Add(body);
     btDiscreteDynamicsWorld::addRigidBody(body);

@@ -49,6 +49,11 @@ public:
         return true;
     }
 
+    // A kinematic body in the world turned dynamic: among Bullet's moving bodies, where adding it would
+    // put it, and out of this world's kinematic ones. (Taking it out and adding it anew searches the
+    // whole list of moving bodies, where a kinematic body is not.)
+    void StartMoving(btRigidBody& body);
+
     void addRigidBody(btRigidBody* body) override;
     void addRigidBody(btRigidBody* body, int group, int mask) override;
     void removeRigidBody(btRigidBody* body) override;

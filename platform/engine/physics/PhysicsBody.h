@@ -105,6 +105,7 @@ struct PhysicsBody {
     bool rescaled = false;     // Rigid: a collider was only scaled; its shape may be remade alone
     bool needsFilter = false;  // filter group and mask, or the kind of pairs it may have, changed
     bool needsReAdd = false;   // turned kinematic or dynamic: Bullet sorts bodies when they are added
+    bool addedMoving = false;  // Rigid: among Bullet's moving bodies since it was added (not static)
     bool inAwakeList = false;  // kinematic and watched until it sleeps
     bool movedThisStep = false;
     float still = 0;    // seconds a kinematic body has not moved

@@ -1012,6 +1012,7 @@ void PhysicsWorld::AddToBullet(PhysicsBody& b) {
     if (b.kind == Kind::Rigid) {
         btRigidBody* r = b.rigid();
         const int state = r->getActivationState();
+        b.addedMoving = !r->isStaticObject();
         _impl->world.addRigidBody(r, group, mask);
         ApplyGravity(b);                 // adding resets a body's own gravity
         r->forceActivationState(state);  // and puts kinematic bodies to sleep
@@ -1262,9 +1263,17 @@ void PhysicsWorld::RefreshFilter(PhysicsBody& b) {
     b.layer = b.gameObject->layer();
     b.needsFilter = false;
     if (b.needsReAdd && b.inWorld) {
-        _impl->world.removeRigidBody(b.rigid());
-        AddToBullet(b);
-        return;
+        btRigidBody* r = b.rigid();
+        if (b.addedMoving || r->isStaticObject() || r->isKinematicObject() || DynamicsWorld::IsParked(*r)) {
+            _impl->world.removeRigidBody(r);
+            AddToBullet(b);
+            return;
+        }
+        // Kinematic (static to Bullet) turned dynamic, as every collection of a level does when play
+        // starts; the new proxy below makes the pairs a moving body may have.
+        _impl->world.StartMoving(*r);
+        b.addedMoving = true;
+        ApplyGravity(b);
     }
     b.needsReAdd = false;
     btBroadphaseProxy* proxy = b.object->getBroadphaseHandle();

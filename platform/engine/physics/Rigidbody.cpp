@@ -44,6 +44,7 @@ const bool kDetectionNames = RegisterEnum<CollisionDetectionMode>({
 
 template <>
 struct FieldCodec<ConstraintsField> {
+    static constexpr bool kShareable = true;  // flags
     static bool Read(const Json& j, ConstraintsField& out, LoadContext& ctx, std::string& err) {
         if (!j.is_array()) return ReadField(j, out.value, ctx, err);
         out.value = RigidbodyConstraints::None;

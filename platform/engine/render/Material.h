@@ -46,9 +46,12 @@ private:
     std::vector<std::pair<std::string, glm::vec4>> _extra;
 };
 
-// A material field in an asset: a path to a material asset or an inline object.
+// A material field in an asset: a path to a material asset or an inline object. Renderers share their
+// materials (changes for one object go through property blocks), so an inline material read once is
+// shared by every instance of its template in one build, as an asset's is by everything.
 template <>
 struct FieldCodec<std::shared_ptr<Material>> {
+    static constexpr bool kShareable = true;
     static bool Read(const Json& j, std::shared_ptr<Material>& out, LoadContext& ctx, std::string& err);
 };
 

@@ -7,6 +7,7 @@ namespace Engine {
 
 template <>
 struct FieldCodec<const Mesh*> {
+    static constexpr bool kShareable = true;  // a mesh of the library
     static bool Read(const Json& j, const Mesh*& out, LoadContext&, std::string& err) {
         if (!j.is_string()) return err = "expected a mesh name", false;
         const Mesh* m = MeshLibrary::Find(j.get_ref<const std::string&>());

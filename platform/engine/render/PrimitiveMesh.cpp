@@ -1,6 +1,7 @@
 #include "platform/engine/render/PrimitiveMesh.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -115,8 +116,15 @@ const bool kRegistered = [] {
 }  // namespace
 
 const Mesh& PrimitiveMesh::Get(PrimitiveType type) {
-    const size_t i = static_cast<size_t>(type);
-    return *MeshLibrary::Find(kNames[i < kNames.size() ? i : 0]);
+    // Every new MeshFilter starts with a cube: the library's search by name is made once per kind.
+    static std::array<std::atomic<const Mesh*>, kNames.size()> found{};
+    const size_t i = static_cast<size_t>(type) < kNames.size() ? static_cast<size_t>(type) : 0;
+    const Mesh* m = found[i].load(std::memory_order_relaxed);
+    if (!m) {
+        m = MeshLibrary::Find(kNames[i]);  // built once and kept: the pointer never changes
+        found[i].store(m, std::memory_order_relaxed);
+    }
+    return *m;
 }
 
 std::string_view PrimitiveMesh::Name(PrimitiveType type) {

@@ -52,6 +52,8 @@ struct LoadContext {
 // A game type that can be read from an asset specialises this:
 //   template <> struct FieldCodec<Decimal> { static bool Read(const Json&, Decimal&, LoadContext&,
 //   std::string& err); };
+// with `static constexpr bool kShareable = true;` when a value read once may be given to any number of
+// components (it names nothing in the asset).
 template <class T, class = void>
 struct FieldCodec;
 
@@ -100,8 +102,19 @@ StructRegistration<S> RegisterStruct() {
 }
 
 // --- components ---
+namespace detail {
+template <class T>
+constexpr bool PlainValue();
+}
+
 struct FieldDesc {
     std::function<bool(Component&, const Json&, LoadContext&, std::string&)> read;
+    // A plain value (numbers, texts, vectors, colours, names of values, lists of these) is the same
+    // whichever component it goes to: it can be read once and given to many (the components of every
+    // instance of a template). Null for the others (references, assets, structs): they are read each
+    // time.
+    std::function<std::shared_ptr<const void>(const Json&, LoadContext&, std::string&)> parse;
+    std::function<void(Component&, const void*)> apply;
 };
 
 struct ComponentType {
@@ -136,20 +149,34 @@ public:
     template <class M, class C>
     ComponentRegistration& Field(const char* name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        _type->fields[name].read = [member](Component& c, const Json& j, LoadContext& ctx, std::string& err) {
+        FieldDesc& f = _type->fields[name];
+        f.read = [member](Component& c, const Json& j, LoadContext& ctx, std::string& err) {
             return ReadField(j, static_cast<C&>(static_cast<T&>(c)).*member, ctx, err);
         };
+        if constexpr (detail::PlainValue<M>()) {
+            f.parse = &Parse<M>;
+            f.apply = [member](Component& c, const void* v) {
+                static_cast<C&>(static_cast<T&>(c)).*member = *static_cast<const M*>(v);
+            };
+        }
         return *this;
     }
     // Fields set through a function rather than a member (a property with a setter).
     template <class V>
     ComponentRegistration& Property(const char* name, std::function<void(T&, const V&)> set) {
-        _type->fields[name].read = [set](Component& c, const Json& j, LoadContext& ctx, std::string& err) {
+        FieldDesc& f = _type->fields[name];
+        f.read = [set](Component& c, const Json& j, LoadContext& ctx, std::string& err) {
             V v{};
             if (!ReadField(j, v, ctx, err)) return false;
             set(static_cast<T&>(c), v);
             return true;
         };
+        if constexpr (detail::PlainValue<V>()) {
+            f.parse = &Parse<V>;
+            f.apply = [set](Component& c, const void* v) {
+                set(static_cast<T&>(c), *static_cast<const V*>(v));
+            };
+        }
         return *this;
     }
     // The fields of a registered base class apply to this type as well.
@@ -161,6 +188,13 @@ public:
     }
 
 private:
+    template <class V>
+    static std::shared_ptr<const void> Parse(const Json& j, LoadContext& ctx, std::string& err) {
+        auto v = std::make_shared<V>();
+        if (!ReadField(j, *v, ctx, err)) return nullptr;
+        return v;
+    }
+
     ComponentType* _type;
 };
 
@@ -198,6 +232,23 @@ template <class T>
 constexpr bool kHasCodec = requires(const Json& j, T& t, LoadContext& c, std::string& e) {
     { FieldCodec<T>::Read(j, t, c, e) } -> std::same_as<bool>;
 };
+// Values that name nothing in the asset and can be read once for many components: copies independent
+// of one another, or (a codec's kShareable) values meant to be shared, as materials are.
+template <class T>
+constexpr bool PlainValue() {
+    if constexpr (kHasCodec<T>) {
+        if constexpr (requires { FieldCodec<T>::kShareable; })
+            return FieldCodec<T>::kShareable;
+        else
+            return false;  // a game type: it may hold references
+    } else if constexpr (IsVector<T>::value) {
+        return PlainValue<typename T::value_type>();
+    } else {
+        return std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+               std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4> ||
+               std::is_same_v<T, glm::quat> || std::is_same_v<T, Color>;
+    }
+}
 
 bool ReadNumber(const Json& j, double& out, std::string& err);
 // A whole number in [lo, hi] (an unsigned type's top half needs no more: the fields are ints at most).

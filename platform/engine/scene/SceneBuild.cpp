@@ -255,7 +255,27 @@ GameObject* SceneBuild::BuildNode(const Work& w, int depth) {
     return go;
 }
 
-bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance) {
+bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance,
+                              bool isOverride) {
+    // A template's nodes come back with each of its instances: their keys are read once.
+    if (!_chain.empty()) {
+        auto it = _ownKeys.find(&node);
+        if (it == _ownKeys.end()) {
+            OwnKeys keys;
+            if (!ReadOwnKeys(node, ctx, isInstance, isOverride, keys)) return false;
+            it = _ownKeys.emplace(&node, std::move(keys)).first;
+        }
+        it->second.ApplyTo(go);
+        return true;
+    }
+    OwnKeys keys;
+    if (!ReadOwnKeys(node, ctx, isInstance, isOverride, keys)) return false;
+    keys.ApplyTo(go);
+    return true;
+}
+
+bool SceneBuild::ReadOwnKeys(const Json& node, LoadContext& ctx, bool isInstance, bool isOverride,
+                             OwnKeys& out) {
     // One walk over the node's keys finds the values of its own keys and any unknown key.
     enum Own { kName, kTag, kLayer, kActive, kPosition, kRotation, kScale, kOwnCount };
     static constexpr std::string_view kOwn[] = {"name",     "tag",      "layer", "active",
@@ -264,6 +284,8 @@ bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx
     const Json* own[kOwnCount] = {};
     bool hasComponents = false;
     for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
+        // An override names its target and changes its components besides.
+        if (isOverride && (key == "path" || key == "components")) continue;
         const auto at = std::find(std::begin(kOwn), std::end(kOwn), key);
         if (at != std::end(kOwn)) {
             const Json*& slot = own[at - std::begin(kOwn)];
@@ -278,11 +300,11 @@ bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx
     std::string err;
     if (const Json* v = own[kName]) {
         if (!v->is_string()) return Fail(ctx, "name: expected a text");
-        go._name = v->get<std::string>();
+        out.name = v->get<std::string>();
     }
     if (const Json* v = own[kTag]) {
         if (!v->is_string()) return Fail(ctx, "tag: expected a text");
-        go._tag = v->get<std::string>();
+        out.tag = v->get<std::string>();
     }
     if (const Json* v = own[kLayer]) {
         int64_t layer = -1;
@@ -291,87 +313,136 @@ bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx
         else if (v->is_number_integer() && !detail::ReadWhole(*v, layer, 0, 31, err))
             layer = -1;
         if (layer < 0 || layer > 31) return Fail(ctx, "layer: unknown layer " + detail::Describe(*v));
-        go._layer = static_cast<int>(layer);
+        out.layer = static_cast<int>(layer);
     }
     if (const Json* v = own[kActive]) {
         if (!v->is_boolean()) return Fail(ctx, "active: expected true or false");
-        go._activeSelf = v->get<bool>();
+        out.active = v->get<bool>();
     }
-    Transform& t = go.transform();
     if (const Json* v = own[kPosition]) {
         glm::vec3 p;
         if (!ReadField(*v, p, ctx, err)) return Fail(ctx, "position: " + err);
-        t._localPosition = p;
+        out.position = p;
     }
     if (const Json* v = own[kRotation]) {
         glm::quat q;
         if (!ReadField(*v, q, ctx, err)) return Fail(ctx, "rotation: " + err);
-        t._localRotation = q;
+        out.rotation = q;
     }
     if (const Json* v = own[kScale]) {
-        glm::vec3 s;
+        glm::vec3 sc;
         if (v->is_number()) {
             float uniform = 1;
             if (!detail::ReadFloat(*v, uniform, err)) return Fail(ctx, "scale: " + err);
-            s = glm::vec3(uniform);
-        } else if (!ReadField(*v, s, ctx, err)) {
+            sc = glm::vec3(uniform);
+        } else if (!ReadField(*v, sc, ctx, err)) {
             return Fail(ctx, "scale: " + err);
         }
-        t._localScale = s;
+        out.scale = sc;
     }
-    t._dirty = true;
     return true;
+}
+
+void SceneBuild::OwnKeys::ApplyTo(GameObject& go) const {
+    if (name) go._name = *name;
+    if (tag) go._tag = *tag;
+    if (layer) go._layer = *layer;
+    if (active) go._activeSelf = *active;
+    Transform& t = go.transform();
+    if (position) t._localPosition = *position;
+    if (rotation) t._localRotation = *rotation;
+    if (scale) t._localScale = *scale;
+    t._dirty = true;
+}
+
+const SceneBuild::Recipe* SceneBuild::RecipeOf(const Json& entry, LoadContext& ctx) {
+    // The entries of a template come back with each of its instances; those of the asset being built
+    // come once (an instance's overrides, say), and are read as they are.
+    const bool recurs = !_chain.empty();
+    if (recurs)
+        if (auto it = _recipes.find(&entry); it != _recipes.end()) return &it->second;
+    const Json* type = entry.is_object() ? Member(entry, "type") : nullptr;
+    if (!type || !type->is_string()) return Fail(ctx, "a component needs a \"type\""), nullptr;
+    Recipe r;
+    r.typeName = &type->get_ref<const std::string&>();
+    const std::string& typeName = *r.typeName;
+    r.type = ComponentRegistry::Find(typeName);
+    if (!r.type) return Fail(ctx, "unknown component type '" + typeName + "'"), nullptr;
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "type") continue;
+        if (key == "enabled") {
+            if (!it->is_boolean()) return Fail(ctx, typeName + ".enabled: expected true or false"), nullptr;
+            r.steps.push_back({nullptr, nullptr, &*it, nullptr});
+            continue;
+        }
+        if (key != "fields") return Fail(ctx, typeName + ": unknown key '" + key + "'"), nullptr;
+        if (!it->is_object()) return Fail(ctx, typeName + ".fields: expected an object"), nullptr;
+        for (auto f = it->begin(); f != it->end(); ++f) {
+            const FieldDesc* fd = r.type->FindField(f.key());
+            if (!fd) return Fail(ctx, typeName + "." + f.key() + ": no such field"), nullptr;
+            Recipe::Step step{&f.key(), fd, &f.value(), nullptr};
+            if (recurs && fd->parse) {
+                std::string err;
+                step.plain = fd->parse(f.value(), ctx, err);
+                if (!step.plain) return Fail(ctx, typeName + "." + f.key() + ": " + err), nullptr;
+            }
+            r.steps.push_back(std::move(step));
+        }
+    }
+    if (!recurs) {
+        _once = std::move(r);
+        return &_once;
+    }
+    return &_recipes.emplace(&entry, std::move(r)).first->second;
 }
 
 bool SceneBuild::AddComponents(GameObject& go, const Json& list, LoadContext& ctx, bool mayReuse) {
     if (!list.is_array()) return Fail(ctx, "components: expected a list");
     for (auto& entry : list) {
-        const Json* type = entry.is_object() ? Member(entry, "type") : nullptr;
-        if (!type || !type->is_string()) return Fail(ctx, "a component needs a \"type\"");
-        const std::string& typeName = type->get_ref<const std::string&>();
-        const ComponentType* desc = ComponentRegistry::Find(typeName);
-        if (!desc) return Fail(ctx, "unknown component type '" + typeName + "'");
+        const Recipe* r = RecipeOf(entry, ctx);
+        if (!r) return false;
         Component* c = nullptr;
         if (mayReuse) {
             for (auto& existing : go.components()) {
                 Component& e = *existing;
-                if (std::type_index(typeid(e)) == desc->type) c = &e;
+                if (std::type_index(typeid(e)) == r->type->type) c = &e;
             }
         }
         if (!c) {
-            if (!desc->add) return Fail(ctx, "component type '" + typeName + "' cannot be added (abstract)");
-            c = desc->add(go);
+            if (!r->type->add)
+                return Fail(ctx, "component type '" + *r->typeName + "' cannot be added (abstract)");
+            c = r->type->add(go);
         }
-        for (auto it = entry.begin(); it != entry.end(); ++it) {
-            const std::string& key = it.key();
-            if (key == "type") continue;
-            if (key == "enabled") {
-                if (!it->is_boolean()) return Fail(ctx, typeName + ".enabled: expected true or false");
-                c->_enabled = it->get<bool>();
-                continue;
-            }
-            if (key != "fields") return Fail(ctx, typeName + ": unknown key '" + key + "'");
-            if (!it->is_object()) return Fail(ctx, typeName + ".fields: expected an object");
-            for (auto f = it->begin(); f != it->end(); ++f) {
-                const FieldDesc* fd = desc->FindField(f.key());
-                if (!fd) return Fail(ctx, typeName + "." + f.key() + ": no such field");
-                std::string err;
-                const size_t before = _fixups.size();
-                if (!fd->read(*c, f.value(), ctx, err))
-                    return Fail(ctx, typeName + "." + f.key() + ": " + err);
-                // Say which field a reference belongs to if it later resolves to nothing.
-                for (size_t k = before; k < _fixups.size(); ++k) {
-                    auto inner = std::move(_fixups[k]);
-                    std::string where =
-                        ctx.file + ": " + ctx.objectPath + ": " + typeName + "." + f.key() + ": ";
-                    _fixups[k] = [inner = std::move(inner), where](std::string& e) {
-                        if (inner(e)) return true;
-                        e = where + e;
-                        return false;
-                    };
-                }
+        for (const Recipe::Step& step : r->steps) {
+            if (!step.field) {
+                c->_enabled = step.value->get<bool>();
+            } else if (step.plain) {
+                step.field->apply(*c, step.plain.get());
+            } else if (!ReadFieldOf(*c, *r, step, ctx)) {
+                return false;
             }
         }
+    }
+    return true;
+}
+
+// A field read from the asset for this one component; references wait for the end of the build.
+bool SceneBuild::ReadFieldOf(Component& c, const Recipe& r, const Recipe::Step& step, LoadContext& ctx) {
+    std::string err;
+    const size_t before = _fixups.size();
+    const std::string& typeName = *r.typeName;
+    if (!step.field->read(c, *step.value, ctx, err))
+        return Fail(ctx, typeName + "." + *step.key + ": " + err);
+    // Say which field a reference belongs to if it later resolves to nothing.
+    for (size_t k = before; k < _fixups.size(); ++k) {
+        auto inner = std::move(_fixups[k]);
+        std::string where = ctx.file + ": " + ctx.objectPath + ": " + typeName + "." + *step.key + ": ";
+        _fixups[k] = [inner = std::move(inner), where](std::string& e) {
+            if (inner(e)) return true;
+            e = where + e;
+            return false;
+        };
     }
     return true;
 }
@@ -388,10 +459,7 @@ bool SceneBuild::ApplyOverrides(GameObject& root, const Json& list, LoadContext&
         LoadContext octx = ctx;
         octx.self = &target;
         octx.objectPath = ctx.objectPath + (p == "." ? "" : "/" + p);
-        Json own = Json::object();
-        for (auto it = ov.begin(); it != ov.end(); ++it)
-            if (it.key() != "path" && it.key() != "components") own[it.key()] = it.value();
-        if (!ApplyOwnKeys(target, own, octx, false)) return false;
+        if (!ApplyOwnKeys(target, ov, octx, false, true)) return false;
         if (const Json* comps = Member(ov, "components"); comps && !AddComponents(target, *comps, octx, true))
             return false;
     }

@@ -3,7 +3,9 @@
 // awake and nothing is visible until the whole asset has been built and its references resolved, so a
 // broken asset leaves the world as it was. A template that includes itself, directly or through others,
 // fails before anything is built, with the chain of templates in the error; so does an asset that would
-// build more than 200 000 objects. Objects nest at most 128 levels deep, templates 16.
+// build more than 200 000 objects. Objects nest at most 128 levels deep, templates 16. Within one build a
+// template's keys, component entries and plain field values are read once for all its instances (a
+// level has thousands of instances of a few templates); references are resolved for each instance.
 //
 // File format (JSON):
 //   { "objects": [ node, ... ] }                      a scene; a template has exactly one node
@@ -17,9 +19,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -60,8 +66,34 @@ private:
     GameObject* BuildNode(const Work& w, int depth);
     GameObject* BuildSubtree(const Work& top, int depth);
     void PushChildren(const Work& w, GameObject& go, std::vector<Work>& stack);
-    bool ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance);
+    // An object's own keys (name, tag, layer, active, position, rotation, scale), as read.
+    struct OwnKeys {
+        std::optional<std::string> name, tag;
+        std::optional<int> layer;
+        std::optional<bool> active;
+        std::optional<glm::vec3> position, scale;
+        std::optional<glm::quat> rotation;
+        void ApplyTo(GameObject& go) const;
+    };
+    bool ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance,
+                      bool isOverride = false);
+    bool ReadOwnKeys(const Json& node, LoadContext& ctx, bool isInstance, bool isOverride, OwnKeys& out);
+    // A component entry of the asset, checked once: the entries of a template are the same for every
+    // one of its instances, and so are their plain values, which are read once for all of them.
+    struct Recipe {
+        struct Step {
+            const std::string* key;  // the field's name; null: "enabled"
+            const FieldDesc* field;  // null: "enabled"
+            const Json* value;
+            std::shared_ptr<const void> plain;  // the value read, for a plain field
+        };
+        const ComponentType* type = nullptr;
+        const std::string* typeName = nullptr;
+        std::vector<Step> steps;  // in the order of the entry
+    };
+    const Recipe* RecipeOf(const Json& entry, LoadContext& ctx);
     bool AddComponents(GameObject& go, const Json& list, LoadContext& ctx, bool mayReuse);
+    bool ReadFieldOf(Component& c, const Recipe& r, const Recipe::Step& step, LoadContext& ctx);
     bool ApplyOverrides(GameObject& root, const Json& list, LoadContext& ctx);
     int64_t Count(const Json& node, std::map<std::string, int64_t, std::less<>>& counted);
     int64_t CountTemplate(const std::string& path, std::map<std::string, int64_t, std::less<>>& counted);
@@ -74,6 +106,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<std::function<bool(std::string&)>> _fixups;
     std::vector<std::shared_ptr<const Json>> _templates;  // kept alive while building
+    std::unordered_map<const Json*, Recipe> _recipes;     // by entry: the files are alive while building
+    Recipe _once;                                         // of an entry that comes once
+    std::unordered_map<const Json*, OwnKeys> _ownKeys;    // of a template's nodes
     std::vector<std::string> _chain;                      // the templates being built, outermost first
     std::string _error;
     int _built = 0, _total = 0;

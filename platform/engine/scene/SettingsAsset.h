@@ -65,6 +65,7 @@ std::shared_ptr<const T> LoadSettingsAsset(const std::string& path, std::string&
 
 template <class T>
 struct FieldCodec<AssetRef<T>> {
+    static constexpr bool kShareable = true;  // the asset is read once per world and shared
     static bool Read(const Json& j, AssetRef<T>& out, LoadContext&, std::string& err) {
         if (j.is_null()) {
             out = {};

@@ -48,6 +48,20 @@ TEST_F(Rigidbodies, SleepingKinematicBodyIgnoresGravityUntilMadeDynamicThenFalls
     EXPECT_NEAR(coin->transform().position().y, 5 - 0.5f * 9.81f * 0.25f, 0.05f);
     world.Frames(150, 0.02);
     EXPECT_NEAR(coin->transform().position().y, 0.5f, 0.02f) << "and lands on the ground";
+
+    // Held and let go again: it falls as fast as the first time (moved once per step, not twice).
+    rb->SetIsKinematic(true);
+    coin->transform().SetPosition({0, 5, 0});
+    rb->Sleep();
+    world.Frames(10, 0.02);
+    EXPECT_FLOAT_EQ(coin->transform().position().y, 5);
+    rb->SetIsKinematic(false);
+    world.Frames(25, 0.02);
+    // Within a step of the first fall (the frames may hold one more step by now); twice as fast would
+    // be a metre further.
+    EXPECT_NEAR(coin->transform().position().y, 5 - 0.5f * 9.81f * 0.25f, 0.2f);
+    world.Frames(150, 0.02);
+    EXPECT_NEAR(coin->transform().position().y, 0.5f, 0.02f);
 }
 
 TEST_F(Rigidbodies, SleepingDynamicBodyHangsUntilWokenOrPushed) {
