@@ -187,7 +187,9 @@ void EntityService::RecycleHidden() {
 void EntityService::UpdateShown() {
     const float dt = Engine::Time::deltaTime();
     const float realDt = Engine::Time::unscaledDeltaTime();
-    const std::vector<int> order = _showOrder;  // entities may hide or show others meanwhile
+    // Entities may hide or show others meanwhile; the scratch is taken, so a nested walk has its own.
+    std::vector<int> order = std::move(_updateOrder);
+    order.assign(_showOrder.begin(), _showOrder.end());
     for (int id : order) {
         Shown* s = Find(id);
         if (!s) continue;
@@ -199,6 +201,7 @@ void EntityService::UpdateShown() {
         }
         Call("OnUpdate", id, [&] { logic->OnUpdate(dt, realDt); });
     }
+    _updateOrder = std::move(order);
 }
 
 // ===================================================================================================

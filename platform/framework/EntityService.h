@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/World.h"
@@ -123,8 +124,9 @@ private:
     uint64_t _nextSerial = 1;
     InstanceRoot _instanceRoot{"Entity Instances"};
     std::map<std::string, std::unique_ptr<EntityGroup>> _groups;
-    std::map<int, Shown> _shown;
-    std::vector<int> _showOrder;  // ids in the order shown, for a stable update order
+    std::unordered_map<int, Shown> _shown;
+    std::vector<int> _showOrder;    // ids in the order shown, for a stable update order
+    std::vector<int> _updateOrder;  // scratch: the order an update walks, as it was when it began
     RequestQueue<Request> _requests;
     struct Hidden {
         Engine::Ref<EntityLogic> logic;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
+#include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/engine/io/Log.h"
 #include "platform/engine/object/GameObject.h"
@@ -205,3 +207,45 @@ TEST_F(RenderComponents, TheMainCameraIsAnEnabledCameraTaggedSo) {
 }
 
 }  // namespace
+
+// A screen point's ray passes through the world point seen there, after every kind of change of the
+// view: where the camera stands and looks, its lens, and the screen it fills.
+TEST_F(RenderComponents, ScreenRaysFollowEveryChangeOfTheView) {
+    auto* go = GameObject::Create("Eye");
+    auto* cam = go->AddComponent<Camera>();
+    const glm::vec3 target{1, 2, 10};
+    auto missBy = [&] {
+        const glm::vec3 s = cam->WorldToScreenPoint(target);
+        const Ray ray = cam->ScreenPointToRay({s.x, s.y});
+        const glm::vec3 to = target - ray.origin;
+        return glm::length(to - ray.direction * glm::dot(to, ray.direction));
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"first look", [] {}},
+        {"moved",
+         [&] {
+             go->transform().SetPosition({-2, 1, -3});
+         }},
+        {"turned",
+         [&] {
+             go->transform().SetEulerAngles({10, 15, 0});
+         }},
+        {"parent moved",
+         [&] {
+             auto* rig = GameObject::Create("Rig");
+             go->transform().SetParent(&rig->transform());
+             rig->transform().SetPosition({0.5f, -1, 0});
+         }},
+        {"lens", [&] { cam->fieldOfView = 35, cam->nearClipPlane = 0.1f; }},
+        {"viewport",
+         [&] {
+             cam->rect = {0.25f, 0, 0.5f, 1};
+         }},
+        {"screen", [] { Screen::SetSize(720, 720); }},
+        {"orthographic", [&] { cam->orthographic = true, cam->orthographicSize = 8; }},
+    };
+    for (auto& [what, change] : changes) {
+        change();
+        EXPECT_LT(missBy(), 1e-3f) << what;
+    }
+}

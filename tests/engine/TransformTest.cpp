@@ -59,6 +59,27 @@ TEST_F(TransformTest, SetParentKeepsWorldPlacementOrLocalValuesAsAsked) {
     EXPECT_EQ(p->transform().childCount(), 1);
 }
 
+// World placements set under a moving, turned, scaled parent land where asked, each time the parent
+// has moved.
+TEST_F(TransformTest, WorldPlacementUnderAParentFollowsTheParentsEveryMove) {
+    auto* p = GameObject::Create("P");
+    auto* c = GameObject::Create("C", &p->transform());
+    Transform& pt = p->transform();
+    Transform& ct = c->transform();
+    const glm::quat turn = Rotation::Euler({0, 45, 0});
+    for (const glm::vec3& at : {glm::vec3(5, 0, 0), glm::vec3(-3, 2, 1), glm::vec3(0, 0, 7)}) {
+        pt.SetPosition(at);
+        pt.Rotate({0, 30, 0});
+        pt.SetLocalScale(pt.localScale() * 1.5f);
+        ct.SetPositionAndRotation({1, 2, 3}, turn);
+        ExpectNear(ct.position(), {1, 2, 3});
+        EXPECT_LT(Rotation::Angle(ct.rotation(), turn), 0.01f);
+        ExpectNear(pt.InverseTransformPoint({1, 2, 3}), ct.localPosition());
+        ct.SetPosition(at + glm::vec3(0, 1, 0));
+        ExpectNear(ct.position(), at + glm::vec3(0, 1, 0));
+    }
+}
+
 TEST_F(TransformTest, ParentingUnderInactiveObjectDisablesAndRefusesCycles) {
     auto* p = GameObject::Create("P");
     p->SetActive(false);

@@ -59,6 +59,22 @@ TEST(ProcessState, NewWorldResetsEveryRegisteredValue) {
     EXPECT_EQ(*g_name, "first");
 }
 
+struct Tally : WorldService {
+    explicit Tally(World&) {}
+    int value = 0;
+};
+TEST(WorldServices, EachWorldHasItsOwn) {
+    {
+        World world;
+        world.Service<Tally>().value = 5;
+        EXPECT_EQ(&world.Service<Tally>(), world.FindService<Tally>());
+        EXPECT_EQ(world.Service<Tally>().value, 5);
+    }
+    World world;
+    EXPECT_EQ(world.FindService<Tally>(), nullptr);
+    EXPECT_EQ(world.Service<Tally>().value, 0) << "a later world makes its own";
+}
+
 TEST(ScriptedInputTest, KeysAxesAndTouchPhases) {
     World world;
     auto owned = std::make_unique<ScriptedInput>();

@@ -10,9 +10,6 @@ Component::~Component() {
         World::Current().RemoveFromLists(this);
 }
 
-Transform& Component::transform() const {
-    return _gameObject->transform();
-}
 const std::string& Component::name() const {
     return _gameObject->name();
 }

@@ -78,17 +78,30 @@ public:
     void RegisterMessage(std::string method, std::function<void(const std::string&)> handler);
     bool HandleMessage(const std::string& method, const std::string& argument);
 
-    // Bits of the per-frame callbacks a type overrides, so the world only walks the components that
-    // have work to do.
-    enum Callback : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+    // Bits of the per-frame and trigger callbacks a type overrides, so the world only walks the
+    // components that have work to do, and trigger events go only to components that hear them.
+    enum Callback : uint8_t {
+        kUpdate = 1,
+        kLateUpdate = 2,
+        kFixedUpdate = 4,
+        kTriggerEnter = 8,
+        kTriggerStay = 16,
+        kTriggerExit = 32
+    };
     template <class T>
     static constexpr uint8_t CallbacksOf() {
+        using Trigger = void (Component::*)(Collider&);
         uint8_t bits = 0;
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) bits |= kUpdate;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) bits |= kLateUpdate;
         if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) bits |= kFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), Trigger>) bits |= kTriggerEnter;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), Trigger>) bits |= kTriggerStay;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), Trigger>) bits |= kTriggerExit;
         return bits;
     }
+    // Whether the component's class overrides the callback.
+    bool Overrides(Callback callback) const { return (_callbacks & callback) != 0; }
 
 protected:
     Component() = default;
@@ -113,6 +126,10 @@ private:
 #include "platform/engine/object/GameObject.h"
 
 namespace Engine {
+
+inline Transform& Component::transform() const {
+    return _gameObject->transform();
+}
 
 template <class T>
 T* Component::GetComponent() const {

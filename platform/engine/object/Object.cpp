@@ -11,10 +11,7 @@ namespace {
 
 // The table is process-wide and generations only grow, so a Ref kept from an earlier World never
 // finds an object of a later one.
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 0;
-};
+using Slot = detail::ObjectSlot;
 
 struct Table {
     std::vector<Slot> slots{1};  // slot 0 stays empty: it means null
@@ -29,6 +26,11 @@ Table& Objects() {
 
 }  // namespace
 
+namespace detail {
+ObjectSlot* g_objectSlots = nullptr;  // Objects().slots, once there is one
+uint32_t g_objectSlotCount = 0;
+}  // namespace detail
+
 Object::Object() {
     auto& t = Objects();
     _instanceId = t.nextId++;
@@ -38,6 +40,8 @@ Object::Object() {
     } else {
         _slot = static_cast<uint32_t>(t.slots.size());
         t.slots.emplace_back();
+        detail::g_objectSlots = t.slots.data();
+        detail::g_objectSlotCount = static_cast<uint32_t>(t.slots.size());
     }
     auto& s = t.slots[_slot];
     s.object = this;
@@ -51,13 +55,6 @@ Object::~Object() {
     s.object = nullptr;
     ++s.generation;  // every Ref of this object now reads null
     t.free.push_back(_slot);
-}
-
-Object* Object::Lookup(uint32_t slot, uint32_t generation) {
-    auto& t = Objects();
-    if (slot >= t.slots.size()) return nullptr;
-    const auto& s = t.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 size_t Object::LiveCount() {

@@ -8,6 +8,19 @@
 
 namespace Engine {
 
+class Object;
+
+namespace detail {
+// The table behind every Ref: read inline, as Refs are followed many times a frame. Plain values,
+// zero before any object exists, so a look-up at any time of the process is safe.
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 0;
+};
+extern ObjectSlot* g_objectSlots;
+extern uint32_t g_objectSlotCount;
+}  // namespace detail
+
 class Object {
 public:
     virtual ~Object();
@@ -27,7 +40,11 @@ public:
     uint32_t HandleSlot() const { return _slot; }
     uint32_t HandleGeneration() const { return _generation; }
     // The live object in a slot of that generation, or null.
-    static Object* Lookup(uint32_t slot, uint32_t generation);
+    static Object* Lookup(uint32_t slot, uint32_t generation) {
+        if (slot >= detail::g_objectSlotCount) return nullptr;
+        const detail::ObjectSlot& s = detail::g_objectSlots[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
     // Objects alive in the process now, in every world and in none (a count that grows without end is
     // a leak).
     static size_t LiveCount();

@@ -70,8 +70,12 @@ void Transform::TakeWatchedChanges(std::vector<Ref<Transform>>& out) {
 
 void Transform::Recompute() const {
     if (!_dirty) return;
-    glm::mat4 local = glm::translate(glm::mat4(1.f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.f), _localScale);
+    // Translation × rotation × scale, made at once: the rotation's columns scaled, the position last.
+    glm::mat4 local = glm::mat4_cast(_localRotation);
+    local[0] *= _localScale.x;
+    local[1] *= _localScale.y;
+    local[2] *= _localScale.z;
+    local[3] = glm::vec4(_localPosition, 1.f);
     if (Transform* p = parent()) {
         _world = p->localToWorldMatrix() * local;
         _worldRotation = p->rotation() * _localRotation;
@@ -80,6 +84,7 @@ void Transform::Recompute() const {
         _worldRotation = _localRotation;
     }
     _dirty = false;
+    _inverseStale = true;
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
@@ -88,7 +93,13 @@ const glm::mat4& Transform::localToWorldMatrix() const {
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    // Kept until the placement changes: every child placed in world terms asks for its parent's.
+    Recompute();
+    if (_inverseStale) {
+        _worldInverse = glm::inverse(_world);
+        _inverseStale = false;
+    }
+    return _worldInverse;
 }
 
 // ===================================================================================================
@@ -148,9 +159,19 @@ void Transform::SetRotation(const glm::quat& q) {
     }
 }
 
+// One change, not two: whatever hangs below and whoever watches is told once.
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
-    SetRotation(q);
-    SetPosition(p);
+    glm::vec3 local = p;
+    glm::quat turn = q;
+    if (Transform* par = parent()) {
+        turn = glm::inverse(par->rotation()) * q;
+        local = glm::vec3(par->worldToLocalMatrix() * glm::vec4(p, 1.f));
+    }
+    turn = glm::normalize(turn);
+    if (local == _localPosition && turn == _localRotation) return;
+    _localPosition = local;
+    _localRotation = turn;
+    Invalidate();
 }
 
 glm::vec3 Transform::eulerAngles() const {

@@ -100,7 +100,9 @@ private:
     glm::vec3 _localScale{1.f};
     mutable glm::mat4 _world{1.f};
     mutable glm::quat _worldRotation{1.f, 0.f, 0.f, 0.f};
+    mutable glm::mat4 _worldInverse{1.f};
     mutable bool _dirty = true;
+    mutable bool _inverseStale = true;  // _worldInverse is not the inverse of _world
     bool _watched = false;
     bool _listed = false;  // on the list of watched changes
     uint64_t _stamp = 0;

@@ -77,6 +77,8 @@ struct PhysicsBody {
         glm::quat rotation;
         glm::vec3 scale;  // the collider's lossy scale
         uint64_t owners;  // the world's ownership count when the body was last found to own it
+        // A hull's corners, found once for the part: its collider's shape changing rebuilds the body.
+        const std::vector<btVector3>* corners = nullptr;
     };
 
     Kind kind = Kind::Static;

@@ -251,9 +251,12 @@ private:
 };
 
 // A Bullet shape for a collider at the given scale; `offset` is the collider's centre in its object's
-// axes, scaled. Null for a shape that cannot be made (a hull without points).
+// axes, scaled. Null for a shape that cannot be made (a hull without points). `known`, when given, keeps
+// the corners of the collider's hull for the next call: finding them by the points compares every point,
+// and a body whose scale is tweened asks every step.
 std::shared_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::vec3& scale, glm::vec3& offset,
-                                            HullCorners& corners, SharedHulls& hulls) {
+                                            HullCorners& corners, SharedHulls& hulls,
+                                            const std::vector<btVector3>** known = nullptr) {
     const glm::vec3 a = glm::abs(scale);
     constexpr float kTiny = 1e-4f;  // metres; Bullet misbehaves with degenerate shapes
     offset = s.center * scale;
@@ -278,19 +281,24 @@ std::shared_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::v
         }
         case ColliderShape::Kind::ConvexHull:
             if (!s.points || s.points->empty()) return nullptr;
-            return hulls.Of(corners.Of(*s.points), scale);
+            if (!known) return hulls.Of(corners.Of(*s.points), scale);
+            if (!*known) *known = &corners.Of(*s.points);
+            return hulls.Of(**known, scale);
     }
     return nullptr;
 }
 
 // Receivers of a trigger event about `self`: its own object's components, then those of the object
-// of its rigid body when that is another object.
-void CollectReceivers(Collider& self, std::vector<Ref<Component>>& out) {
+// of its rigid body when that is another object; of them, those whose class handles the event.
+void CollectReceivers(Collider& self, Component::Callback callback, std::vector<Ref<Component>>& out) {
     out.clear();
-    for (auto& c : self.gameObject().components()) out.emplace_back(c.get());
+    auto add = [&](const GameObject& go) {
+        for (auto& c : go.components())
+            if (c->Overrides(callback)) out.emplace_back(c.get());
+    };
+    add(self.gameObject());
     Rigidbody* rb = self.attachedRigidbody();
-    if (rb && &rb->gameObject() != &self.gameObject())
-        for (auto& c : rb->gameObject().components()) out.emplace_back(c.get());
+    if (rb && &rb->gameObject() != &self.gameObject()) add(rb->gameObject());
 }
 
 }  // namespace
@@ -377,6 +385,8 @@ struct PhysicsWorld::Impl {
     std::vector<PhysicsBody*> awakeKinematic;               // kinematic bodies Bullet is not putting to sleep
     std::vector<PhysicsBody*> triggers;                     // in order of creation
     std::vector<TriggerPair> pairs;                         // trigger contacts of the last step, by key
+    std::vector<TriggerPair> nowPairs;                      // scratch: the contacts of the step being taken
+    std::vector<TriggerEvent> events;                       // scratch: the events of the step being taken
     btAlignedObjectArray<btPersistentManifold*> manifolds;  // scratch
     // Which bodies follow which transforms; only bodies whose transforms changed are visited.
     std::unordered_map<const Transform*, std::vector<PhysicsBody*>> watchers;
@@ -935,7 +945,7 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
                                ct.lossyScale(),
                                Owners()};
         glm::vec3 offset;
-        auto shape = MakeShape(c->shape(), part.scale, offset, _impl->corners, _impl->hulls);
+        auto shape = MakeShape(c->shape(), part.scale, offset, _impl->corners, _impl->hulls, &part.corners);
         if (!shape) continue;
         placements.emplace_back(ToBt(part.rotation), ToBt(part.position + part.rotation * offset));
         shapes.push_back(std::move(shape));
@@ -1236,7 +1246,8 @@ bool PhysicsWorld::Rescale(PhysicsBody& b) {
     const Transform& ct = part.collider->transform();
     const glm::vec3 scale = ct.lossyScale();
     glm::vec3 offset;
-    auto shape = MakeShape(part.collider->shape(), scale, offset, _impl->corners, _impl->hulls);
+    auto shape =
+        MakeShape(part.collider->shape(), scale, offset, _impl->corners, _impl->hulls, &part.corners);
     if (!shape || !AtCentre(part.position + part.rotation * offset, part.rotation))
         return false;  // off the centre: a compound
     btCollisionShape* root = shape.get();
@@ -1347,7 +1358,8 @@ void PhysicsWorld::SettleKinematic(float seconds) {
 // ===================================================================================================
 
 void PhysicsWorld::UpdateTriggers() {
-    std::vector<TriggerPair> now;
+    std::vector<TriggerPair>& now = _impl->nowPairs;  // the last step's storage, reused
+    now.clear();
     auto* worldPairs = _impl->world.getPairCache();
     for (PhysicsBody* t : _impl->triggers) {
         PhysicsBody& trigger = *t;
@@ -1391,7 +1403,8 @@ void PhysicsWorld::UpdateTriggers() {
               now.end());
 
     // Merge the old and the new contacts in key order: old only exits, new only enters, both stay.
-    std::vector<TriggerEvent> events;
+    std::vector<TriggerEvent>& events = _impl->events;
+    events.clear();
     const auto& old = _impl->pairs;
     size_t i = 0, j = 0;
     while (i < old.size() || j < now.size()) {
@@ -1407,8 +1420,9 @@ void PhysicsWorld::UpdateTriggers() {
         }
     }
     // Handlers run on this snapshot; what they disable leaves the new contacts at once.
-    _impl->pairs = std::move(now);
+    _impl->pairs.swap(now);
     Deliver(events);
+    events.clear();  // no handles kept past the step
 }
 
 void PhysicsWorld::Deliver(const std::vector<TriggerEvent>& events) {
@@ -1422,7 +1436,9 @@ void PhysicsWorld::Deliver(const std::vector<TriggerEvent>& events) {
             Collider* self = side == 0 ? e.a.Get() : e.b.Get();
             Collider* other = side == 0 ? e.b.Get() : e.a.Get();
             if (!self || !other) break;
-            CollectReceivers(*self, receivers);
+            static constexpr Component::Callback kHeard[] = {
+                Component::kTriggerEnter, Component::kTriggerStay, Component::kTriggerExit};
+            CollectReceivers(*self, kHeard[e.type], receivers);
             const Ref<Collider>& otherRef = side == 0 ? e.b : e.a;
             for (auto& ref : receivers) {
                 Component* c = ref.Get();

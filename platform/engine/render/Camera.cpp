@@ -94,9 +94,28 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
             v.z};
 }
 
+const glm::mat4& Camera::InverseViewProjection() const {
+    Unprojection now;
+    now.stamp = transform().changeStamp();
+    now.fieldOfView = fieldOfView, now.nearClipPlane = nearClipPlane, now.farClipPlane = farClipPlane;
+    now.orthographicSize = orthographicSize, now.orthographic = orthographic;
+    now.pixelWidth = pixelWidth(), now.pixelHeight = pixelHeight();
+    Unprojection& u = _unprojection;
+    // Fields compared as they are: a NaN never matches, and is made anew each time, as before.
+    if (u.made && u.stamp == now.stamp && u.fieldOfView == now.fieldOfView &&
+        u.nearClipPlane == now.nearClipPlane && u.farClipPlane == now.farClipPlane &&
+        u.orthographicSize == now.orthographicSize && u.orthographic == now.orthographic &&
+        u.pixelWidth == now.pixelWidth && u.pixelHeight == now.pixelHeight)
+        return u.inverse;
+    now.inverse = glm::inverse(projectionMatrix() * worldToCameraMatrix());
+    now.made = true;
+    u = now;
+    return u.inverse;
+}
+
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& vp) const {
     // A point at distance vp.z in front of the camera.
-    const glm::mat4 inv = glm::inverse(projectionMatrix() * worldToCameraMatrix());
+    const glm::mat4& inv = InverseViewProjection();
     auto unproject = [&](float ndcZ) {
         glm::vec4 p = inv * glm::vec4(vp.x * 2 - 1, vp.y * 2 - 1, ndcZ, 1.f);
         return glm::vec3(p) / p.w;

@@ -52,6 +52,21 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // The inverse of projection × view: turning screen points into rays takes it twice a point, and
+    // a finger asks every frame. Kept while the camera's placement, its view fields and its pixels
+    // stay as they were.
+    struct Unprojection {
+        uint64_t stamp = 0;
+        float fieldOfView = 0, nearClipPlane = 0, farClipPlane = 0, orthographicSize = 0;
+        bool orthographic = false;
+        int pixelWidth = 0, pixelHeight = 0;
+        bool made = false;
+        glm::mat4 inverse{1.f};
+    };
+    const glm::mat4& InverseViewProjection() const;
+    mutable Unprojection _unprojection;
 };
 
 }  // namespace Engine

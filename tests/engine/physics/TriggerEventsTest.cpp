@@ -81,6 +81,31 @@ TEST_F(TriggerEvents, ColliderOnAChildReportsToItsObjectAndToTheRigidBodysObject
     ASSERT_NE(sensor->GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
 }
 
+// A class that takes its handlers from its base hears everything the base hears; one that handles
+// only exits hears only exits.
+class InheritedLog : public TriggerLog {};
+class ExitsOnly : public Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void OnTriggerExit(Collider& other) override {
+        journal->push_back("exits only: Exit " + other.gameObject().name());
+    }
+};
+
+TEST_F(TriggerEvents, ComponentsHearTheEventsTheirClassHandlesInheritedOrOwn) {
+    GameObject* ball = Ball("Ball", 0);
+    auto* inherited = ball->AddComponent<InheritedLog>();
+    inherited->journal = &journal;
+    inherited->label = "inherited";
+    ball->AddComponent<ExitsOnly>()->journal = &journal;
+    world.Frame(0.02);
+    world.Frame(0.02);
+    ball->transform().SetPosition({3, 0, 0});
+    world.Frame(0.02);
+    EXPECT_EQ(journal, (std::vector<std::string>{"inherited: Enter Zone", "inherited: Stay Zone",
+                                                 "inherited: Exit Zone", "exits only: Exit Zone"}));
+}
+
 TEST_F(TriggerEvents, StaticTriggerIgnoresStaticColliders) {
     auto* log = Listen(zone);
     Box("Wall", {0.5f, 0, 0}, {0.4f, 3, 3});
