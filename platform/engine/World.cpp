@@ -75,9 +75,17 @@ World::~World() {
                 Guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
     _scenes->DestroyAll();
     _routines.reset();
-    for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) {
-        _bySlot[it->second] = nullptr;  // gone for whatever looks it up from now on
-        _services.erase(it->first);
+    // Last made, first gone. A service that asks for one already gone makes it anew, which grows the
+    // list while it is walked, hence by index; each is taken out of the table before it is destroyed, so
+    // the new one goes into a table in order, and goes with the world's members.
+    for (size_t i = _serviceOrder.size(); i-- > 0;) {
+        const auto [key, slot] = _serviceOrder[i];
+        _bySlot[slot] = nullptr;  // gone for whatever looks it up from now on
+        auto it = _services.find(key);
+        if (it == _services.end()) continue;
+        std::unique_ptr<WorldService> going = std::move(it->second);
+        _services.erase(it);
+        going.reset();
     }
     _scenes.reset();
     _input.reset();

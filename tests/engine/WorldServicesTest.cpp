@@ -75,6 +75,28 @@ TEST(WorldServices, EachWorldHasItsOwn) {
     EXPECT_EQ(world.Service<Tally>().value, 0) << "a later world makes its own";
 }
 
+// Made after the asker, so gone before it: the asker's last words make it anew while the world is
+// taking its services down.
+struct Asked : WorldService {
+    static inline int made = 0, gone = 0;
+    explicit Asked(World&) { ++made; }
+    ~Asked() override { ++gone; }
+};
+struct Asker : WorldService {
+    explicit Asker(World& w) : world(w) {}
+    ~Asker() override { world.Service<Asked>(); }
+    World& world;
+};
+TEST(WorldServices, AServiceAskedForAfterItWentIsMadeAgainAndGoesWithTheWorld) {
+    {
+        World world;
+        world.Service<Asker>();
+        world.Service<Asked>();
+    }
+    EXPECT_EQ(Asked::made, 2);
+    EXPECT_EQ(Asked::gone, 2);
+}
+
 TEST(ScriptedInputTest, KeysAxesAndTouchPhases) {
     World world;
     auto owned = std::make_unique<ScriptedInput>();
