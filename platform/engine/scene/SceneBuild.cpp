@@ -258,19 +258,12 @@ GameObject* SceneBuild::BuildNode(const Work& w, int depth) {
 bool SceneBuild::ApplyOwnKeys(GameObject& go, const Json& node, LoadContext& ctx, bool isInstance,
                               bool isOverride) {
     // A template's nodes come back with each of its instances: their keys are read once.
-    if (!_chain.empty()) {
-        auto it = _ownKeys.find(&node);
-        if (it == _ownKeys.end()) {
-            OwnKeys keys;
-            if (!ReadOwnKeys(node, ctx, isInstance, isOverride, keys)) return false;
-            it = _ownKeys.emplace(&node, std::move(keys)).first;
-        }
-        it->second.ApplyTo(go);
-        return true;
-    }
+    if (InTemplate())
+        if (auto it = _ownKeys.find(&node); it != _ownKeys.end()) return it->second.ApplyTo(go), true;
     OwnKeys keys;
     if (!ReadOwnKeys(node, ctx, isInstance, isOverride, keys)) return false;
     keys.ApplyTo(go);
+    if (InTemplate()) _ownKeys.emplace(&node, std::move(keys));
     return true;
 }
 
@@ -358,14 +351,13 @@ void SceneBuild::OwnKeys::ApplyTo(GameObject& go) const {
 const SceneBuild::Recipe* SceneBuild::RecipeOf(const Json& entry, LoadContext& ctx) {
     // The entries of a template come back with each of its instances; those of the asset being built
     // come once (an instance's overrides, say), and are read as they are.
-    const bool recurs = !_chain.empty();
+    const bool recurs = InTemplate();
     if (recurs)
         if (auto it = _recipes.find(&entry); it != _recipes.end()) return &it->second;
     const Json* type = entry.is_object() ? Member(entry, "type") : nullptr;
     if (!type || !type->is_string()) return Fail(ctx, "a component needs a \"type\""), nullptr;
     Recipe r;
-    r.typeName = &type->get_ref<const std::string&>();
-    const std::string& typeName = *r.typeName;
+    const std::string& typeName = type->get_ref<const std::string&>();
     r.type = ComponentRegistry::Find(typeName);
     if (!r.type) return Fail(ctx, "unknown component type '" + typeName + "'"), nullptr;
     for (auto it = entry.begin(); it != entry.end(); ++it) {
@@ -411,7 +403,7 @@ bool SceneBuild::AddComponents(GameObject& go, const Json& list, LoadContext& ct
         }
         if (!c) {
             if (!r->type->add)
-                return Fail(ctx, "component type '" + *r->typeName + "' cannot be added (abstract)");
+                return Fail(ctx, "component type '" + r->type->name + "' cannot be added (abstract)");
             c = r->type->add(go);
         }
         for (const Recipe::Step& step : r->steps) {
@@ -431,7 +423,7 @@ bool SceneBuild::AddComponents(GameObject& go, const Json& list, LoadContext& ct
 bool SceneBuild::ReadFieldOf(Component& c, const Recipe& r, const Recipe::Step& step, LoadContext& ctx) {
     std::string err;
     const size_t before = _fixups.size();
-    const std::string& typeName = *r.typeName;
+    const std::string& typeName = r.type->name;
     if (!step.field->read(c, *step.value, ctx, err))
         return Fail(ctx, typeName + "." + *step.key + ": " + err);
     // Say which field a reference belongs to if it later resolves to nothing.

@@ -87,10 +87,11 @@ private:
             const Json* value;
             std::shared_ptr<const void> plain;  // the value read, for a plain field
         };
-        const ComponentType* type = nullptr;
-        const std::string* typeName = nullptr;
-        std::vector<Step> steps;  // in the order of the entry
+        const ComponentType* type = nullptr;  // found by the entry's "type", under that name
+        std::vector<Step> steps;              // in the order of the entry
     };
+    // Within a template's objects, whose keys and entries come back with each of its instances.
+    bool InTemplate() const { return !_chain.empty(); }
     const Recipe* RecipeOf(const Json& entry, LoadContext& ctx);
     bool AddComponents(GameObject& go, const Json& list, LoadContext& ctx, bool mayReuse);
     bool ReadFieldOf(Component& c, const Recipe& r, const Recipe::Step& step, LoadContext& ctx);
