@@ -2,7 +2,7 @@
 // The engine's Bullet world copied by hand into a bare one, and replayed: a Recording takes a snapshot
 // of every collision object (shape, placement, mass, velocities, damping, sleep state, filter), then,
 // just before each step, what the game changed by hand since the last one (objects added, teleported,
-// pushed, woken or put to sleep, changed in mass, kind, sleep thresholds or layer, taken out), and just
+// pushed, woken or put to sleep, changed in mass, kind, gravity, damping or layer, taken out), and just
 // after it, where the step left everything. A parked body (asleep, held as static) is taken with the
 // mass it keeps aside. A BareReplica builds the same objects on bare Bullet and plays the steps back,
 // doing what any game on Bullet must: make and move its things, step, read the moved bodies back, and
@@ -24,40 +24,54 @@ namespace Bench {
 
 class Recording {
 public:
+    // Everything about a body the game may change by hand between two steps, but its shape, placement,
+    // velocities, sleep and layer: a collection turned dynamic takes mass, gravity and damping at once.
     struct Settings {
         btScalar mass = 0, linearSleep = 0, angularSleep = 0;
-        btVector3 inertia{0, 0, 0};
-        int collisionFlags = 0;
+        btVector3 inertia{0, 0, 0}, gravity{0, 0, 0};
+        btVector3 linearFactor{1, 1, 1}, angularFactor{1, 1, 1};
+        btScalar linearDamping = 0, angularDamping = 0;
+        btScalar friction = 0.5f, restitution = 0, rolling = 0, spinning = 0, ccdThreshold = 0, ccdRadius = 0;
+        int collisionFlags = 0, bodyFlags = 0;
         bool operator==(const Settings& o) const {
-            return mass == o.mass && linearSleep == o.linearSleep && angularSleep == o.angularSleep &&
-                   inertia == o.inertia && collisionFlags == o.collisionFlags;
+            return std::tie(mass, linearSleep, angularSleep, inertia, gravity, linearFactor, angularFactor,
+                            linearDamping, angularDamping, friction, restitution, rolling, spinning,
+                            ccdThreshold, ccdRadius, collisionFlags, bodyFlags) ==
+                   std::tie(o.mass, o.linearSleep, o.angularSleep, o.inertia, o.gravity, o.linearFactor,
+                            o.angularFactor, o.linearDamping, o.angularDamping, o.friction, o.restitution,
+                            o.rolling, o.spinning, o.ccdThreshold, o.ccdRadius, o.collisionFlags,
+                            o.bodyFlags);
         }
     };
     struct Object {
         bool ghost = false;
         btCollisionShape* shape = nullptr;  // owned by the recording
         btTransform pose, interpolation;
-        btVector3 linear{0, 0, 0}, angular{0, 0, 0}, gravity{0, 0, 0};
-        btVector3 linearFactor{1, 1, 1}, angularFactor{1, 1, 1};
+        btVector3 linear{0, 0, 0}, angular{0, 0, 0};
         Settings settings;
-        btScalar linearDamping = 0, angularDamping = 0;
-        btScalar friction = 0.5f, restitution = 0, rolling = 0, spinning = 0, ccdThreshold = 0, ccdRadius = 0;
         btScalar deactivationTime = 0;
-        int bodyFlags = 0, activation = ACTIVE_TAG, group = 0, mask = 0;
+        int activation = ACTIVE_TAG, group = 0, mask = 0;
     };
     struct Velocity {
         int id;
         btVector3 linear, angular;
     };
+    // Where the game put an object, and where Bullet takes it to have come from: a kinematic body moved
+    // on takes its speed from the two, one teleported has them equal and stands still.
+    struct Placement {
+        int id;
+        btTransform pose, interpolation;
+    };
     struct Step {
         std::vector<int> added;                          // objects made since the last step
-        std::vector<std::pair<int, btTransform>> poses;  // moved by hand: kinematic, teleported, triggers
+        std::vector<Placement> poses;                    // moved by hand: kinematic, teleported, triggers
         std::vector<Velocity> velocities;                // set by hand
         std::vector<std::tuple<int, int, int>> filters;  // objects whose group and mask changed
         std::vector<std::pair<int, btCollisionShape*>> shapes;  // swapped (rescaled, colliders changed)
-        std::vector<std::pair<int, Settings>> settings;         // mass, kind or sleep thresholds changed
+        std::vector<std::pair<int, Settings>> settings;         // changed
         std::vector<std::pair<int, bool>> wakes;                // woken (true) or put to sleep by hand
         std::vector<int> removed;                               // objects the game took out
+        int awake = 0;  // moving bodies awake after the step: the replica should keep about as many
     };
 
     explicit Recording(const btDiscreteDynamicsWorld& engine) : gravity(engine.getGravity()) {
@@ -101,6 +115,13 @@ public:
             auto it = _index.find(Key(*all[i]));
             if (it != _index.end()) Observe(*all[i], _tracks[static_cast<size_t>(it->second)]);
         }
+        steps.back().awake = AwakeMoving(engine);
+    }
+    static int AwakeMoving(const btDiscreteDynamicsWorld& world) {
+        const auto& all = world.getCollisionObjectArray();
+        int n = 0;
+        for (int i = 0; i < all.size(); ++i) n += Movable(*all[i]) && Awake(*all[i]);
+        return n;
     }
 
     btVector3 gravity;
@@ -125,12 +146,24 @@ private:
     }
     static bool Awake(const btCollisionObject& o) { return o.isActive(); }
 
-    // Mass, kind and sleep thresholds, a parked body's as they are kept aside.
+    // All of them; a parked body's mass and inertia as it keeps them aside.
     static Settings SettingsOf(const btDiscreteDynamicsWorld& engine, const btCollisionObject& o) {
         Settings s;
         s.collisionFlags = o.getCollisionFlags();
+        s.friction = o.getFriction();
+        s.restitution = o.getRestitution();
+        s.rolling = o.getRollingFriction();
+        s.spinning = o.getSpinningFriction();
+        s.ccdThreshold = o.getCcdMotionThreshold();
+        s.ccdRadius = o.getCcdSweptSphereRadius();
         const btRigidBody* r = btRigidBody::upcast(&o);
         if (!r) return s;
+        s.gravity = r->getGravity();
+        s.linearFactor = r->getLinearFactor();
+        s.angularFactor = r->getAngularFactor();
+        s.linearDamping = r->getLinearDamping();
+        s.angularDamping = r->getAngularDamping();
+        s.bodyFlags = r->getFlags();
         s.linearSleep = r->getLinearSleepingThreshold();
         s.angularSleep = r->getAngularSleepingThreshold();
         const auto& world = static_cast<const Engine::DynamicsWorld&>(engine);
@@ -162,18 +195,21 @@ private:
         if (o.getCollisionShape() != t.shape)
             step.shapes.emplace_back(id, Clone(*(t.shape = o.getCollisionShape())));
         const Settings settings = SettingsOf(engine, o);
-        if (!(settings == t.settings)) step.settings.emplace_back(id, t.settings = settings);
+        const bool changed = !(settings == t.settings);
+        if (changed) step.settings.emplace_back(id, t.settings = settings);
         const btTransform& x = o.getWorldTransform();
-        if (!(x == t.pose)) step.poses.emplace_back(id, t.pose = x);
+        if (!(x == t.pose)) step.poses.push_back({id, t.pose = x, o.getInterpolationWorldTransform()});
+        // A body that turns dynamic keeps the speed the game gave it, not what Bullet made of its last
+        // moves as a kinematic one.
         if (const btRigidBody* r = btRigidBody::upcast(&o); r && Movable(o)) {
-            if (r->getLinearVelocity() != t.linear || r->getAngularVelocity() != t.angular) {
+            if (changed || r->getLinearVelocity() != t.linear || r->getAngularVelocity() != t.angular) {
                 t.linear = r->getLinearVelocity();
                 t.angular = r->getAngularVelocity();
                 step.velocities.push_back({id, t.linear, t.angular});
             }
         }
-        if (btRigidBody::upcast(&o) && !o.isKinematicObject() && Awake(o) != t.awake)
-            step.wakes.emplace_back(id, t.awake = Awake(o));
+        // Kinematic bodies too: one asleep is not moved on by Bullet, and its box is left as it was.
+        if (btRigidBody::upcast(&o) && Awake(o) != t.awake) step.wakes.emplace_back(id, t.awake = Awake(o));
         const btBroadphaseProxy* p = o.getBroadphaseHandle();
         if (p && (p->m_collisionFilterGroup != t.group || p->m_collisionFilterMask != t.mask)) {
             t.group = p->m_collisionFilterGroup;
@@ -191,12 +227,6 @@ private:
         out.settings = SettingsOf(engine, o);
         out.activation = o.getActivationState();
         out.deactivationTime = o.getDeactivationTime();
-        out.friction = o.getFriction();
-        out.restitution = o.getRestitution();
-        out.rolling = o.getRollingFriction();
-        out.spinning = o.getSpinningFriction();
-        out.ccdThreshold = o.getCcdMotionThreshold();
-        out.ccdRadius = o.getCcdSweptSphereRadius();
         if (const btBroadphaseProxy* p = o.getBroadphaseHandle()) {
             out.group = p->m_collisionFilterGroup;
             out.mask = p->m_collisionFilterMask;
@@ -204,12 +234,6 @@ private:
         if (const btRigidBody* r = btRigidBody::upcast(&o)) {
             out.linear = r->getLinearVelocity();
             out.angular = r->getAngularVelocity();
-            out.gravity = r->getGravity();
-            out.linearFactor = r->getLinearFactor();
-            out.angularFactor = r->getAngularFactor();
-            out.linearDamping = r->getLinearDamping();
-            out.angularDamping = r->getAngularDamping();
-            out.bodyFlags = r->getFlags();
         }
         const int id = static_cast<int>(objects.size());
         _index[Key(o)] = id;
@@ -310,10 +334,10 @@ public:
             }
         for (auto& [id, settings] : s.settings)
             if (btRigidBody* r = Rigid(id)) Apply(*r, settings);
-        for (auto& [id, pose] : s.poses)
-            if (btCollisionObject* o = Object(id)) {
-                o->setWorldTransform(pose);
-                if (!o->isStaticOrKinematicObject()) o->setInterpolationWorldTransform(pose);
+        for (const Recording::Placement& p : s.poses)
+            if (btCollisionObject* o = Object(p.id)) {
+                o->setWorldTransform(p.pose);
+                o->setInterpolationWorldTransform(p.interpolation);
             }
         for (const Recording::Velocity& v : s.velocities)
             if (btRigidBody* r = Rigid(v.id)) {
@@ -338,6 +362,7 @@ public:
         Triggers();
     }
     int events() const { return _events; }
+    int awakeMoving() const { return Recording::AwakeMoving(_world); }
     const btDiscreteDynamicsWorld& world() const { return _world; }
 
 private:
@@ -413,29 +438,34 @@ private:
         body->setInterpolationWorldTransform(o.interpolation);
         body->setLinearVelocity(o.linear);
         body->setAngularVelocity(o.angular);
-        body->setDamping(o.linearDamping, o.angularDamping);
-        body->setSleepingThresholds(o.settings.linearSleep, o.settings.angularSleep);
-        body->setFriction(o.friction);
-        body->setRestitution(o.restitution);
-        body->setRollingFriction(o.rolling);
-        body->setSpinningFriction(o.spinning);
-        body->setLinearFactor(o.linearFactor);
-        body->setAngularFactor(o.angularFactor);
-        body->setCcdMotionThreshold(o.ccdThreshold);
-        body->setCcdSweptSphereRadius(o.ccdRadius);
-        body->setFlags(o.bodyFlags);
+        Tune(*body, o.settings);
         _world.addRigidBody(body.get(), o.group, o.mask);
-        body->setGravity(o.gravity);
+        body->setGravity(o.settings.gravity);  // adding gives it the world's
         body->forceActivationState(o.activation);
         body->setDeactivationTime(o.deactivationTime);
         _objects[static_cast<size_t>(id)] = std::move(body);
         _motions[static_cast<size_t>(id)] = std::move(motion);
     }
-    // New mass, kind or sleep thresholds; a body that turns static, kinematic or moving is added anew,
-    // as Bullet sorts its moving bodies when they are added.
+    // All but mass, kind and gravity.
+    static void Tune(btRigidBody& body, const Recording::Settings& s) {
+        body.setDamping(s.linearDamping, s.angularDamping);
+        body.setSleepingThresholds(s.linearSleep, s.angularSleep);
+        body.setFriction(s.friction);
+        body.setRestitution(s.restitution);
+        body.setRollingFriction(s.rolling);
+        body.setSpinningFriction(s.spinning);
+        body.setLinearFactor(s.linearFactor);
+        body.setAngularFactor(s.angularFactor);
+        body.setCcdMotionThreshold(s.ccdThreshold);
+        body.setCcdSweptSphereRadius(s.ccdRadius);
+        body.setFlags(s.bodyFlags);
+    }
+    // New settings; a body that turns static, kinematic or moving is added anew, as Bullet sorts its
+    // moving bodies when they are added.
     void Apply(btRigidBody& r, const Recording::Settings& s) {
         constexpr int kFixed = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT;
-        r.setSleepingThresholds(s.linearSleep, s.angularSleep);
+        Tune(r, s);
+        r.setGravity(s.gravity);
         if (Engine::DynamicsWorld::IsParked(r)) {
             if (!(s.collisionFlags & kFixed) && s.mass > 0) return _world.SetParkedMass(r, s.mass, s.inertia);
             _world.Unpark(r);
@@ -447,7 +477,10 @@ private:
         r.setMassProps(s.mass, s.inertia);
         r.setCollisionFlags(s.collisionFlags);
         r.updateInertiaTensor();
-        if (readd) _world.addRigidBody(&r, group, mask);
+        if (readd) {
+            _world.addRigidBody(&r, group, mask);
+            r.setGravity(s.gravity);
+        }
     }
     void Wake(btRigidBody& r, bool awake) {
         if (awake) {

@@ -15,6 +15,10 @@
 // milliseconds), so the first kWarmSteps of every recording are left out on both sides: the replica
 // takes them untimed, and the game's frames before them are not counted.
 //
+// The replica is checked by the moving bodies awake after each replayed step, against the game's after
+// the same step: a change by hand the recording misses (a collection turned dynamic without its
+// gravity, say) leaves the bare world with less to do, and the two counts apart.
+//
 // The last line is the ratio of the game's cost per simulated second (frames come 60 a second) to the
 // bare world's (steps come 50 a second), over the recorded stretches.
 #include <benchmark/benchmark.h>
@@ -177,6 +181,9 @@ bool Record(Session& s) {
 
 double g_bareSeconds = 0;
 int g_bareSteps = 0;
+// Moving bodies awake after the replayed steps, in the game and in the replica: the replica replays only
+// what the game did by hand, so the two should stay close.
+double g_gameAwake = 0, g_bareAwake = 0;
 
 void BM_BareStep(benchmark::State& state) {
     Session& s = Shared();
@@ -202,6 +209,8 @@ void BM_BareStep(benchmark::State& state) {
         replica->Step(step++, kStep);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
+        g_gameAwake += s.recordings[segment]->steps[step - 1].awake;
+        g_bareAwake += replica->awakeMoving();
         g_bareSeconds += seconds;
         ++g_bareSteps;
     }
@@ -229,6 +238,8 @@ int main(int argc, char** argv) {
     Bench::RunWith(argc, argv, {}, reporter);
     Session& s = Shared();
     if (!s.ready || g_bareSteps == 0) return 1;
+    std::printf("moving bodies awake per replayed step: game %.1f, bare Bullet %.1f\n",
+                g_gameAwake / g_bareSteps, g_bareAwake / g_bareSteps);
     std::printf("resident memory after a minute of Level10: %.1f MB\n",
                 static_cast<double>(s.resident) / (1 << 20));
     double total = 0, stretches = 0;
