@@ -132,6 +132,7 @@ private:
     using Identity = std::pair<const void*, const void*>;  // object, user pointer
     struct Track {
         const btCollisionShape* shape = nullptr;  // the engine's
+        btVector3 box[2];                         // its bounds: a hull may be scaled in place
         btTransform pose;
         btVector3 linear{0, 0, 0}, angular{0, 0, 0};
         Settings settings;
@@ -192,8 +193,11 @@ private:
 
     void Compare(const btDiscreteDynamicsWorld& engine, const btCollisionObject& o, int id, Step& step) {
         Track& t = _tracks[static_cast<size_t>(id)];
-        if (o.getCollisionShape() != t.shape)
-            step.shapes.emplace_back(id, Clone(*(t.shape = o.getCollisionShape())));
+        if (o.getCollisionShape() != t.shape || Bounds(*o.getCollisionShape(), t.box)) {
+            t.shape = o.getCollisionShape();
+            Bounds(*t.shape, t.box);
+            step.shapes.emplace_back(id, Clone(*t.shape));
+        }
         const Settings settings = SettingsOf(engine, o);
         const bool changed = !(settings == t.settings);
         if (changed) step.settings.emplace_back(id, t.settings = settings);
@@ -239,11 +243,21 @@ private:
         _index[Key(o)] = id;
         Track t;
         t.shape = o.getCollisionShape();
+        Bounds(*t.shape, t.box);
         t.settings = out.settings;
         Observe(o, t);
         _tracks.push_back(t);
         objects.push_back(out);
         return id;
+    }
+
+    // Whether the shape's bounds moved from `box`, which takes them.
+    static bool Bounds(const btCollisionShape& shape, btVector3 (&box)[2]) {
+        btVector3 min, max;
+        shape.getAabb(btTransform::getIdentity(), min, max);
+        const bool moved = min != box[0] || max != box[1];
+        box[0] = min, box[1] = max;
+        return moved;
     }
 
     // The shapes the engine makes, rebuilt from their parameters.

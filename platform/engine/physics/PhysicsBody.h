@@ -103,6 +103,7 @@ struct PhysicsBody {
     bool touched = false;      // waits to be brought up to date
     bool needsBuild = true;    // shape (and for a new body, the Bullet object) to be made
     bool rescaled = false;     // Rigid: a collider was only scaled; its shape may be remade alone
+    bool ownHull = false;      // Rigid: its one shape is a hull no other body shares, rescaled in place
     bool needsFilter = false;  // filter group and mask, or the kind of pairs it may have, changed
     bool needsReAdd = false;   // turned kinematic or dynamic: Bullet sorts bodies when they are added
     bool addedMoving = false;  // Rigid: among Bullet's moving bodies since it was added (not static)

@@ -213,6 +213,34 @@ private:
     std::map<std::vector<glm::vec3>, std::vector<btVector3>, Less> _corners;
 };
 
+// A hull of the corners scaled; `scratch` keeps the scaled points.
+std::shared_ptr<btConvexHullShape> ScaledHull(const std::vector<btVector3>& corners, const glm::vec3& scale,
+                                              std::vector<btVector3>& scratch) {
+    scratch.clear();
+    for (const btVector3& p : corners) scratch.push_back(p * ToBt(scale));
+    // Made from all its points at once: adding them one by one grows the array each time.
+    auto hull = std::make_shared<btConvexHullShape>(scratch.empty() ? nullptr : scratch[0].m_floats,
+                                                    static_cast<int>(scratch.size()),
+                                                    static_cast<int>(sizeof(btVector3)));
+    // The margin of a hull lies outside its points: keep it small so objects rest on the mesh.
+    hull->setMargin(0.01f);
+    return hull;
+}
+
+// The points of a body's own hull scaled anew, in place; false when they do not fit it.
+bool ScaleHull(btConvexHullShape& hull, const std::vector<btVector3>& corners, const glm::vec3& scale) {
+    if (hull.getNumPoints() != static_cast<int>(corners.size())) return false;
+    btVector3* points = hull.getUnscaledPoints();
+    for (size_t i = 0; i < corners.size(); ++i) points[i] = corners[i] * ToBt(scale);
+    // The box Bullet keeps, as a new hull's: made before the small margin was set, with Bullet's own.
+    // (Made tighter for every hull, it left more of a level's heaps awake.)
+    const btScalar margin = hull.getMargin();
+    hull.setMargin(CONVEX_DISTANCE_MARGIN);
+    hull.recalcLocalAabb();
+    hull.setMargin(margin);
+    return true;
+}
+
 // Hulls by their corners and scale, shared by every body that asks for the same ones: a level's
 // collections of one kind are made of one hull. Bullet only reads shapes, so one serves many bodies.
 // A hull goes with the last body that uses it; the entries of gone ones are swept out now and then
@@ -225,20 +253,19 @@ public:
         auto it = _hulls.find(key);
         if (it != _hulls.end())
             if (auto alive = it->second.lock()) return alive;
-        _scaled.clear();
-        for (const btVector3& p : corners) _scaled.push_back(p * ToBt(scale));
-        // Made from all its points at once: adding them one by one grows the array each time.
-        auto hull = std::make_shared<btConvexHullShape>(_scaled.empty() ? nullptr : _scaled[0].m_floats,
-                                                        static_cast<int>(_scaled.size()),
-                                                        static_cast<int>(sizeof(btVector3)));
-        // The margin of a hull lies outside its points: keep it small so objects rest on the mesh.
-        hull->setMargin(0.01f);
+        auto hull = ScaledHull(corners, scale, _scaled);
         _hulls[key] = hull;
         if (_hulls.size() > _sweepAt) {
             std::erase_if(_hulls, [](const auto& entry) { return entry.second.expired(); });
             _sweepAt = std::max<size_t>(1024, 2 * _hulls.size());
         }
         return hull;
+    }
+
+    // One for a single body, which may scale it in place from then on.
+    std::shared_ptr<btConvexHullShape> Unshared(const std::vector<btVector3>& corners,
+                                                const glm::vec3& scale) {
+        return ScaledHull(corners, scale, _scaled);
     }
 
 private:
@@ -887,23 +914,30 @@ PhysicsBody* PhysicsWorld::OwnerOf(const PhysicsBody& b) {
     return b.kind == Kind::Trigger && rb ? rb->_body : nullptr;
 }
 
+// Whether a body in Bullet may take another shape of the same kind, or its own shape changed in place,
+// without going back into Bullet anew.
+bool PhysicsWorld::CanSwapShape(const PhysicsBody& b) const {
+    if (!b.object || !b.inWorld || b.needsReAdd) return false;
+    const btBroadphaseProxy* proxy = b.object->getBroadphaseHandle();
+    const int layer = b.gameObject->layer();
+    return proxy && proxy->m_collisionFilterGroup == static_cast<int>(1u << layer) &&
+           proxy->m_collisionFilterMask ==
+               static_cast<int>(_matrix.MaskOf(layer));  // else its filter changes
+}
+
 bool PhysicsWorld::SwapShape(PhysicsBody& b, btCollisionShape* root,
                              std::vector<std::shared_ptr<btCollisionShape>>& shapes) {
     // A new shape of the same simple kind (a scale that changed) replaces the old one in place: taking
     // a body out of Bullet and putting it back walks every pair of the world. Bullet's pairs keep
     // working with a shape of the same kind; a compound keeps per-child state, so it is rebuilt.
-    if (!b.object || !b.inWorld || b.needsReAdd) return false;
-    const btBroadphaseProxy* proxy = b.object->getBroadphaseHandle();
-    const int layer = b.gameObject->layer();
-    if (!proxy || proxy->m_collisionFilterGroup != static_cast<int>(1u << layer) ||
-        proxy->m_collisionFilterMask != static_cast<int>(_matrix.MaskOf(layer)))
-        return false;  // its filter changes too: it goes back into Bullet anew
+    if (!CanSwapShape(b)) return false;
     const btCollisionShape* old = b.object->getCollisionShape();
     if (old == &_impl->empty || root == &_impl->empty || old->getShapeType() != root->getShapeType() ||
         old->isCompound())
         return false;
     b.object->setCollisionShape(root);
     b.shapes = std::move(shapes);  // the old shape goes only now that nothing points to it
+    b.ownHull = false;
     return true;
 }
 
@@ -995,6 +1029,7 @@ void PhysicsWorld::BuildRigid(PhysicsBody& b) {
         }
     }
     b.shapes = std::move(shapes);  // the old shapes go only now that nothing points to them
+    b.ownHull = false;
     ApplySettings(b);
     AddToBullet(b);
     if (rb._asleep) {
@@ -1238,21 +1273,36 @@ void PhysicsWorld::CheckParts(PhysicsBody& b) {
 
 // A body of one collider at its centre whose scale alone changed (a collection tweened smaller as it
 // flies): the shape is remade and swapped in, without the walk over the colliders and the watch lists
-// that a rebuild does. False when it takes a rebuild.
+// that a rebuild does. A hull is the body's own from its first rescale on, and later ones scale its
+// points in place: a tweened body would make a new hull every step. False when it takes a rebuild.
 bool PhysicsWorld::Rescale(PhysicsBody& b) {
     b.rescaled = false;
     if (b.parts.size() != 1 || !b.parts[0].collider || !b.object) return false;
     PhysicsBody::Part& part = b.parts[0];
-    const Transform& ct = part.collider->transform();
-    const glm::vec3 scale = ct.lossyScale();
-    glm::vec3 offset;
-    auto shape =
-        MakeShape(part.collider->shape(), scale, offset, _impl->corners, _impl->hulls, &part.corners);
-    if (!shape || !AtCentre(part.position + part.rotation * offset, part.rotation))
+    const ColliderShape& s = part.collider->shape();
+    const glm::vec3 scale = part.collider->transform().lossyScale();
+    if (!AtCentre(part.position + part.rotation * (s.center * scale), part.rotation))
         return false;  // off the centre: a compound
-    btCollisionShape* root = shape.get();
-    std::vector<std::shared_ptr<btCollisionShape>> one{std::move(shape)};
-    if (!SwapShape(b, root, one)) return false;
+    if (b.ownHull) {
+        if (!CanSwapShape(b) ||
+            !ScaleHull(*static_cast<btConvexHullShape*>(b.object->getCollisionShape()), *part.corners, scale))
+            return false;
+    } else {
+        const bool hull = s.kind == ColliderShape::Kind::ConvexHull && s.points && !s.points->empty();
+        std::shared_ptr<btCollisionShape> shape;
+        glm::vec3 offset;
+        if (hull) {
+            if (!part.corners) part.corners = &_impl->corners.Of(*s.points);
+            shape = _impl->hulls.Unshared(*part.corners, scale);
+        } else {
+            shape = MakeShape(s, scale, offset, _impl->corners, _impl->hulls, &part.corners);
+        }
+        if (!shape) return false;
+        btCollisionShape* root = shape.get();
+        std::vector<std::shared_ptr<btCollisionShape>> one{std::move(shape)};
+        if (!SwapShape(b, root, one)) return false;
+        b.ownHull = hull;
+    }
     part.scale = scale;
     ApplySettings(b);  // the inertia follows the shape
     _impl->world.updateSingleAabb(b.object.get());

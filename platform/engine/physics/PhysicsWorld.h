@@ -115,6 +115,7 @@ private:
     void BuildRigid(PhysicsBody& b);
     void BuildCollider(PhysicsBody& b);
     void PlaceCollider(PhysicsBody& b);
+    bool CanSwapShape(const PhysicsBody& b) const;
     bool SwapShape(PhysicsBody& b, btCollisionShape* root,
                    std::vector<std::shared_ptr<btCollisionShape>>& shapes);
     static PhysicsBody* OwnerOf(const PhysicsBody& b);  // the rigid body a trigger rides on

@@ -185,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 // Objects with the same hull points make their hulls once per scale; a rescaled one must not change
-// the others, and a hull stays while any object still uses it.
+// the others, nor its later rescales (made in place) an earlier one's, and a hull stays while any object
+// still uses it.
 TEST(HullsOfTheSamePoints, KeepTheirOwnSizesThroughRescalesAndRemovals) {
     World world{Fixtures()};
     const std::vector<glm::vec3> cube = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
@@ -212,17 +213,27 @@ TEST(HullsOfTheSamePoints, KeepTheirOwnSizesThroughRescalesAndRemovals) {
     EXPECT_NEAR(top(5), 0.5f, kMargin);
     EXPECT_NEAR(top(10), 1.0f, kMargin);
 
-    moving->transform().SetLocalScale(glm::vec3(3));
-    still->transform().SetLocalScale(glm::vec3(2));  // now the size of the large one
+    moving->transform().SetLocalScale(glm::vec3(2));  // now the size of the large one
+    still->transform().SetLocalScale(glm::vec3(3));
     world.Frame(0.02);
-    EXPECT_NEAR(top(0), 1.0f, kMargin);
-    EXPECT_NEAR(top(5), 1.5f, kMargin);
+    EXPECT_NEAR(top(0), 1.5f, kMargin);
+    EXPECT_NEAR(top(5), 1.0f, kMargin);
     EXPECT_NEAR(top(10), 1.0f, kMargin);
+
+    // Scaled again and again, as a tween does: each keeps its own size, step after step.
+    for (float scale : {1.5f, 1.2f, 2.5f}) {
+        moving->transform().SetLocalScale(glm::vec3(scale));
+        still->transform().SetLocalScale(glm::vec3(scale + 1));
+        world.Frame(0.02);
+        EXPECT_NEAR(top(0), (scale + 1) / 2, kMargin) << scale;
+        EXPECT_NEAR(top(5), scale / 2, kMargin) << scale;
+        EXPECT_NEAR(top(10), 1.0f, kMargin) << scale;
+    }
 
     Object::Destroy(large);
     Object::Destroy(moving);
     world.Frames(2, 0.02);
-    EXPECT_NEAR(top(0), 1.0f, kMargin);
+    EXPECT_NEAR(top(0), 1.75f, kMargin);
     EXPECT_LT(top(10), -10) << "the large one is gone";
 }
 
