@@ -1287,25 +1287,33 @@ bool PhysicsWorld::Rescale(PhysicsBody& b) {
         if (!CanSwapShape(b) ||
             !ScaleHull(*static_cast<btConvexHullShape*>(b.object->getCollisionShape()), *part.corners, scale))
             return false;
-    } else {
-        const bool hull = s.kind == ColliderShape::Kind::ConvexHull && s.points && !s.points->empty();
-        std::shared_ptr<btCollisionShape> shape;
-        glm::vec3 offset;
-        if (hull) {
-            if (!part.corners) part.corners = &_impl->corners.Of(*s.points);
-            shape = _impl->hulls.Unshared(*part.corners, scale);
-        } else {
-            shape = MakeShape(s, scale, offset, _impl->corners, _impl->hulls, &part.corners);
-        }
-        if (!shape) return false;
-        btCollisionShape* root = shape.get();
-        std::vector<std::shared_ptr<btCollisionShape>> one{std::move(shape)};
-        if (!SwapShape(b, root, one)) return false;
-        b.ownHull = hull;
+    } else if (!SwapScaled(b, scale)) {
+        return false;
     }
     part.scale = scale;
     ApplySettings(b);  // the inertia follows the shape
     _impl->world.updateSingleAabb(b.object.get());
+    return true;
+}
+
+// The body's one shape made anew at the scale and swapped in; a hull is made for this body alone.
+bool PhysicsWorld::SwapScaled(PhysicsBody& b, const glm::vec3& scale) {
+    PhysicsBody::Part& part = b.parts[0];
+    const ColliderShape& s = part.collider->shape();
+    const bool hull = s.kind == ColliderShape::Kind::ConvexHull && s.points && !s.points->empty();
+    std::shared_ptr<btCollisionShape> shape;
+    if (hull) {
+        if (!part.corners) part.corners = &_impl->corners.Of(*s.points);
+        shape = _impl->hulls.Unshared(*part.corners, scale);
+    } else {
+        glm::vec3 offset;
+        shape = MakeShape(s, scale, offset, _impl->corners, _impl->hulls, &part.corners);
+    }
+    if (!shape) return false;
+    btCollisionShape* root = shape.get();
+    std::vector<std::shared_ptr<btCollisionShape>> one{std::move(shape)};
+    if (!SwapShape(b, root, one)) return false;
+    b.ownHull = hull;
     return true;
 }
 

@@ -116,6 +116,7 @@ private:
     void BuildCollider(PhysicsBody& b);
     void PlaceCollider(PhysicsBody& b);
     bool CanSwapShape(const PhysicsBody& b) const;
+    bool SwapScaled(PhysicsBody& b, const glm::vec3& scale);  // of its one part
     bool SwapShape(PhysicsBody& b, btCollisionShape* root,
                    std::vector<std::shared_ptr<btCollisionShape>>& shapes);
     static PhysicsBody* OwnerOf(const PhysicsBody& b);  // the rigid body a trigger rides on
