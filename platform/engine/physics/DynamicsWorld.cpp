@@ -1,6 +1,7 @@
 #include "platform/engine/physics/DynamicsWorld.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace Engine {
 
@@ -35,6 +36,13 @@ void DynamicsWorld::Park(btRigidBody& body) {
     body.setUserIndex2(slot);
     body.setMassProps(0, btVector3(0, 0, 0));  // marks it static
     body.updateInertiaTensor();
+    MarkFixed(body);
+}
+
+// No island: what Bullet's walk over every object would mark a static or kinematic one with each step.
+void DynamicsWorld::MarkFixed(btCollisionObject& o) {
+    o.setIslandTag(-1);
+    o.setCompanionId(-2);
 }
 
 void DynamicsWorld::Restore(btRigidBody& body) {
@@ -131,6 +139,7 @@ void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
 void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
     if (!btRigidBody::upcast(object)) _others.Add(object);
     btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    if (object->isStaticOrKinematicObject()) MarkFixed(*object);
 }
 
 void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
@@ -198,7 +207,7 @@ void DynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
 
 // Before the islands are made: a parked body that an awake, pushing body touches is woken, so the two
 // are solved together in this step. Manifolds are looked up by index: waking adds some.
-void DynamicsWorld::calculateSimulationIslands() {
+void DynamicsWorld::WakeTheTouched() {
     btDispatcher* dispatcher = getDispatcher();
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -215,7 +224,52 @@ void DynamicsWorld::calculateSimulationIslands() {
             AddPairs(*body, true);  // its new contacts join this loop: what it touches wakes too
         }
     }
-    btDiscreteDynamicsWorld::calculateSimulationIslands();
+}
+
+// Bullet's islands, numbered over the moving bodies only.
+void DynamicsWorld::calculateSimulationIslands() {
+    WakeTheTouched();
+    _movingAt.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject())
+            _movingAt.push_back(m_nonStaticRigidBodies[i]->getWorldArrayIndex());
+    std::sort(_movingAt.begin(), _movingAt.end());
+    _islands.Number(m_collisionObjects, _movingAt, getDispatcher());
+    UniteLinked();
+    _islands.Store(m_collisionObjects, _movingAt);
+#ifndef NDEBUG
+    CheckIslandMarks();
+#endif
+}
+
+void DynamicsWorld::UniteLinked() {
+    auto moving = [](const btCollisionObject* o) { return o && !o->isStaticOrKinematicObject(); };
+    btUnionFind& islands = _islands.getUnionFind();
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
+        const btPersistentManifold* m = m_predictiveManifolds[i];
+        if (moving(m->getBody0()) && moving(m->getBody1()))
+            islands.unite(m->getBody0()->getIslandTag(), m->getBody1()->getIslandTag());
+    }
+    for (int i = 0; i < m_constraints.size(); ++i) {
+        const btTypedConstraint* c = m_constraints[i];
+        if (c->isEnabled() && moving(&c->getRigidBodyA()) && moving(&c->getRigidBodyB()))
+            islands.unite(c->getRigidBodyA().getIslandTag(), c->getRigidBodyB().getIslandTag());
+    }
+}
+
+// Every moving body is among Bullet's moving ones, and every other object is marked as having no
+// island (a walk over the whole world: debug builds only).
+void DynamicsWorld::CheckIslandMarks() const {
+    int moving = 0;
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        const btCollisionObject* o = m_collisionObjects[i];
+        if (o->isStaticOrKinematicObject())
+            assert(o->getIslandTag() == -1 && "a static or kinematic object keeps no island");
+        else
+            ++moving;
+    }
+    assert(moving == static_cast<int>(_movingAt.size()) && "a moving body is missing from Bullet's list");
+    (void)moving;
 }
 
 // ===================================================================================================
@@ -234,16 +288,15 @@ void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
 
 // Bullet's own numbering (static and kinematic objects have no island), then unions of bodies with
 // contact points between them only.
-void DynamicsWorld::ContactIslands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
-    auto& objects = world->getCollisionObjectArray();
-    int index = 0;
-    for (int i = 0; i < objects.size(); ++i) {
-        btCollisionObject* o = objects[i];
-        if (!o->isStaticOrKinematicObject()) o->setIslandTag(index++);
+void DynamicsWorld::ContactIslands::Number(btCollisionObjectArray& objects, const std::vector<int>& at,
+                                           btDispatcher* dispatcher) {
+    for (size_t k = 0; k < at.size(); ++k) {
+        btCollisionObject* o = objects[at[k]];
+        o->setIslandTag(static_cast<int>(k));
         o->setCompanionId(-1);
         o->setHitFraction(1);
     }
-    initUnionFind(index);
+    initUnionFind(static_cast<int>(at.size()));
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
         if (m->getNumContacts() == 0) continue;
@@ -251,6 +304,18 @@ void DynamicsWorld::ContactIslands::updateActivationState(btCollisionWorld* worl
         const btCollisionObject* b = m->getBody1();
         if (a->mergesSimulationIslands() && b->mergesSimulationIslands())
             getUnionFind().unite(a->getIslandTag(), b->getIslandTag());
+    }
+}
+
+// Each moving body's island, and where it stands among the objects for the union-find's element.
+void DynamicsWorld::ContactIslands::Store(btCollisionObjectArray& objects, const std::vector<int>& at) {
+    btUnionFind& islands = getUnionFind();
+    for (size_t k = 0; k < at.size(); ++k) {
+        const int element = static_cast<int>(k);
+        btCollisionObject* o = objects[at[k]];
+        o->setIslandTag(islands.find(element));
+        islands.getElement(element).m_sz = at[k];
+        o->setCompanionId(-1);
     }
 }
 

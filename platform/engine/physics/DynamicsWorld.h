@@ -18,9 +18,11 @@
 // at once with what rests around it.
 //
 // Walks: Bullet also walks every object of the world each step to save the placement of kinematic
-// bodies and to update the boxes of awake things. Here those walks visit only the moving bodies, the
-// kinematic bodies and the objects that are not rigid bodies (trigger volumes). A body that turns
-// kinematic or back must be removed and added again (as Bullet wants for moving bodies anyway); a
+// bodies, to update the boxes of awake things and to number the islands. Here those walks visit only
+// the moving bodies, the kinematic bodies and the objects that are not rigid bodies (trigger volumes);
+// islands are numbered over the moving bodies alone, in the order of the world's objects as Bullet
+// does, and static and kinematic objects keep the "no island" mark they get when they become so. A body that
+// turns kinematic or back must be removed and added again (as Bullet wants for moving bodies anyway); a
 // static object moved by hand has its box updated by whoever moves it (updateSingleAabb).
 #include <unordered_map>
 #include <vector>
@@ -70,7 +72,9 @@ protected:
 private:
     class ContactIslands : public btSimulationIslandManager {
     public:
-        void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+        // `at`: where the moving bodies stand among the world's objects, in order.
+        void Number(btCollisionObjectArray& objects, const std::vector<int>& at, btDispatcher* dispatcher);
+        void Store(btCollisionObjectArray& objects, const std::vector<int>& at);
     };
     struct Parked {
         btScalar mass;
@@ -82,8 +86,13 @@ private:
     void AddPairs(btRigidBody& body, bool dispatch);
     void DropRestingPairs();
     void ParkTheSleeping();
+    void WakeTheTouched();
+    void UniteLinked();  // by predicted contacts and by joints, as Bullet does
+    static void MarkFixed(btCollisionObject& o);
+    void CheckIslandMarks() const;
 
     ContactIslands _islands;
+    std::vector<int> _movingAt;   // scratch: the moving bodies' places among the world's objects
     std::vector<Parked> _parked;  // by the body's user index 2
     std::vector<int> _free;       // slots of _parked to reuse
     // A list that forgets an object in constant time (a level adds and removes thousands).
