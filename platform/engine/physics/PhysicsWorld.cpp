@@ -1256,6 +1256,11 @@ void PhysicsWorld::CheckParts(PhysicsBody& b) {
             }
             part.owners = owners;
         }
+        if (&ct == &bt) {  // on the body's own object: at its centre wherever it goes
+            part.stamp = CleanStamp(ct);
+            if (!Near(ct.lossyScale(), part.scale, 1e-6f)) b.rescaled = true;
+            continue;
+        }
         if (!read) {
             bodyPos = bt.position();
             bodyInv = glm::inverse(bt.rotation());
