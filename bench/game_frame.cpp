@@ -19,12 +19,14 @@
 // the same step: a change by hand the recording misses (a collection turned dynamic without its
 // gravity, say) leaves the bare world with less to do, and the two counts apart.
 //
-// The last line is the ratio of the game's cost per simulated second (frames come 60 a second) to the
-// bare world's (steps come 50 a second), over the recorded stretches.
+// The ratio is the game's cost per simulated second (frames come 60 a second) to the bare world's (steps
+// come 50 a second), over the recorded stretches. After the first round four more are taken, each a
+// fresh minute of play followed by the replays; the last line is the median of the five rounds' ratios.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -47,6 +49,7 @@ constexpr int kSegmentEvery = 300;    // frames from one recording to the next
 constexpr int kStepsPerSegment = 50;  // a second of physics steps each
 constexpr int kWarmSteps = 2;         // of each, not timed
 constexpr float kStep = 0.02f;
+constexpr int kRounds = 5;  // of the game's minute and the replays, one after the other
 
 using Clock = std::chrono::steady_clock;
 
@@ -231,6 +234,49 @@ BENCHMARK(BM_BareStep)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// Another round: a fresh minute of play timed as the first, which must end as the first did. Empty when
+// it does not.
+std::vector<double> TimedMinute(const Outcome& expected) {
+    Bench::ShippedLevel game{Bench::ShippedOptions{}};
+    std::vector<double> seconds;
+    if (!Start(game)) return seconds;
+    Progress progress(game);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const auto start = Clock::now();
+        game.PlayFrame();
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        progress.Frame();
+    }
+    if (!(progress.Done() == expected)) seconds.clear();
+    return seconds;
+}
+
+// Every recording replayed again, the steps past each warm-up timed: their seconds and their number.
+std::pair<double, int> ReplayAll(const Session& s) {
+    double total = 0;
+    int steps = 0;
+    for (auto& recording : s.recordings) {
+        auto replica = std::make_unique<Bench::BareReplica>(*recording);
+        size_t step = 0;
+        for (; step < kWarmSteps && step < replica->stepCount(); ++step) replica->Step(step, kStep);
+        for (; step < replica->stepCount(); ++step) {
+            const auto start = Clock::now();
+            replica->Step(step, kStep);
+            total += std::chrono::duration<double>(Clock::now() - start).count();
+            ++steps;
+        }
+    }
+    return {total, steps};
+}
+
+// The game's cost per simulated second over the recorded stretches (frames come 60 a second) against
+// the bare world's (steps come 50 a second).
+double Ratio(const Session& s, const std::vector<double>& frameSeconds, double bareSeconds, int bareSteps) {
+    double stretches = 0;
+    for (int f : s.recordedFrames) stretches += frameSeconds[static_cast<size_t>(f)];
+    return (stretches / static_cast<double>(s.recordedFrames.size()) * 60) / (bareSeconds / bareSteps * 50);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -255,6 +301,18 @@ int main(int argc, char** argv) {
                  physics = g_bareSeconds / g_bareSteps * 50;
     std::printf("recorded stretches per simulated second: game %.2f ms, bare Bullet %.2f ms\n", game * 1e3,
                 physics * 1e3);
-    std::printf("ratio %.2f\n", game / physics);
+    // A busy machine slows one side or the other for a while; rounds taken one after the other, each
+    // compared within itself, and their median hold still where a single one does not.
+    std::vector<double> ratios{Ratio(s, s.frameSeconds, g_bareSeconds, g_bareSteps)};
+    for (int round = 1; round < kRounds; ++round) {
+        const std::vector<double> frames = TimedMinute(s.timed);
+        if (frames.empty()) return std::fprintf(stderr, "a later round of play went another way\n"), 1;
+        const auto [bareSeconds, bareSteps] = ReplayAll(s);
+        ratios.push_back(Ratio(s, frames, bareSeconds, bareSteps));
+    }
+    std::printf("ratio of each round:");
+    for (double r : ratios) std::printf(" %.2f", r);
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("\nratio %.2f\n", ratios[ratios.size() / 2]);
     return 0;
 }
