@@ -230,9 +230,13 @@ void DynamicsWorld::WakeTheTouched() {
 void DynamicsWorld::calculateSimulationIslands() {
     WakeTheTouched();
     _movingAt.clear();
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
-        if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject())
-            _movingAt.push_back(m_nonStaticRigidBodies[i]->getWorldArrayIndex());
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject())
+            MarkFixed(*body);  // made so in place, without going out of the world and back
+        else
+            _movingAt.push_back(body->getWorldArrayIndex());
+    }
     std::sort(_movingAt.begin(), _movingAt.end());
     _islands.Number(m_collisionObjects, _movingAt, getDispatcher());
     UniteLinked();

@@ -19,11 +19,12 @@
 //
 // Walks: Bullet also walks every object of the world each step to save the placement of kinematic
 // bodies, to update the boxes of awake things and to number the islands. Here those walks visit only
-// the moving bodies, the kinematic bodies and the objects that are not rigid bodies (trigger volumes);
-// islands are numbered over the moving bodies alone, in the order of the world's objects as Bullet
-// does, and static and kinematic objects keep the "no island" mark they get when they become so. A body that
-// turns kinematic or back must be removed and added again (as Bullet wants for moving bodies anyway); a
-// static object moved by hand has its box updated by whoever moves it (updateSingleAabb).
+// the moving bodies, the kinematic bodies and the objects that are not rigid bodies (trigger volumes).
+// Islands are numbered over the moving bodies alone, in the order of the world's objects as Bullet
+// numbers them; static and kinematic objects keep the "no island" mark they get when they become so
+// (added, or parked). A body that turns kinematic or back must be removed and added again (as Bullet
+// wants for moving bodies anyway); a static object moved by hand has its box updated by whoever moves
+// it (updateSingleAabb).
 #include <unordered_map>
 #include <vector>
 
