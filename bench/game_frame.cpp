@@ -306,7 +306,10 @@ int main(int argc, char** argv) {
     std::vector<double> ratios{Ratio(s, s.frameSeconds, g_bareSeconds, g_bareSteps)};
     for (int round = 1; round < kRounds; ++round) {
         const std::vector<double> frames = TimedMinute(s.timed);
-        if (frames.empty()) return std::fprintf(stderr, "a later round of play went another way\n"), 1;
+        if (frames.empty()) {
+            std::fprintf(stderr, "a later round of play went another way\n");
+            return 1;
+        }
         const auto [bareSeconds, bareSteps] = ReplayAll(s);
         ratios.push_back(Ratio(s, frames, bareSeconds, bareSteps));
     }
