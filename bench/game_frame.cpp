@@ -269,12 +269,17 @@ std::pair<double, int> ReplayAll(const Session& s) {
     return {total, steps};
 }
 
-// The game's cost per simulated second over the recorded stretches (frames come 60 a second) against
-// the bare world's (steps come 50 a second).
-double Ratio(const Session& s, const std::vector<double>& frameSeconds, double bareSeconds, int bareSteps) {
+// Seconds per simulated second over the recorded stretches: the game's (frames come 60 a second) and the
+// bare world's (steps come 50 a second).
+struct PerSecond {
+    double game, bare;
+    double ratio() const { return game / bare; }
+};
+PerSecond Stretches(const Session& s, const std::vector<double>& frameSeconds, double bareSeconds,
+                    int bareSteps) {
     double stretches = 0;
     for (int f : s.recordedFrames) stretches += frameSeconds[static_cast<size_t>(f)];
-    return (stretches / static_cast<double>(s.recordedFrames.size()) * 60) / (bareSeconds / bareSteps * 50);
+    return {stretches / static_cast<double>(s.recordedFrames.size()) * 60, bareSeconds / bareSteps * 50};
 }
 
 }  // namespace
@@ -288,22 +293,20 @@ int main(int argc, char** argv) {
                 g_gameAwake / g_bareSteps, g_bareAwake / g_bareSteps);
     std::printf("resident memory after a minute of Level10: %.1f MB\n",
                 static_cast<double>(s.resident) / (1 << 20));
-    double total = 0, stretches = 0;
+    double total = 0;
     for (double t : s.frameSeconds) total += t;
-    for (int f : s.recordedFrames) stretches += s.frameSeconds[static_cast<size_t>(f)];
     const double frame = total / static_cast<double>(s.frameSeconds.size()) * 1e6,
                  bare = g_bareSeconds / g_bareSteps * 1e6;
     std::printf("game frame %.1f us (%.0f%% of it inside Bullet), bare Bullet step %.1f us\n", frame,
                 100 * s.bulletSeconds / total, bare);
     std::printf("per simulated second: game %.2f ms, bare Bullet %.2f ms\n", frame * 60 / 1000,
                 bare * 50 / 1000);
-    const double game = stretches / static_cast<double>(s.recordedFrames.size()) * 60,
-                 physics = g_bareSeconds / g_bareSteps * 50;
-    std::printf("recorded stretches per simulated second: game %.2f ms, bare Bullet %.2f ms\n", game * 1e3,
-                physics * 1e3);
+    const PerSecond first = Stretches(s, s.frameSeconds, g_bareSeconds, g_bareSteps);
+    std::printf("recorded stretches per simulated second: game %.2f ms, bare Bullet %.2f ms\n",
+                first.game * 1e3, first.bare * 1e3);
     // A busy machine slows one side or the other for a while; rounds taken one after the other, each
     // compared within itself, and their median hold still where a single one does not.
-    std::vector<double> ratios{Ratio(s, s.frameSeconds, g_bareSeconds, g_bareSteps)};
+    std::vector<double> ratios{first.ratio()};
     for (int round = 1; round < kRounds; ++round) {
         const std::vector<double> frames = TimedMinute(s.timed);
         if (frames.empty()) {
@@ -311,7 +314,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const auto [bareSeconds, bareSteps] = ReplayAll(s);
-        ratios.push_back(Ratio(s, frames, bareSeconds, bareSteps));
+        ratios.push_back(Stretches(s, frames, bareSeconds, bareSteps).ratio());
     }
     std::printf("ratio of each round:");
     for (double r : ratios) std::printf(" %.2f", r);
